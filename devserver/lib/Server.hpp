@@ -1,0 +1,73 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+// One request as the server saw it.
+struct LoggedRequest {
+    std::string method;
+    std::string target;  // path and query, as sent
+    std::vector<std::pair<std::string, std::string>> headers;  // in the order received
+    std::string body;
+};
+
+// A fault to inject on every request whose path (without query) equals the key.
+struct Fault {
+    std::optional<int> status;             // answer with this status
+    std::optional<std::string> body;       // answer with these raw bytes (may be empty or not UTF-8)
+    std::chrono::milliseconds delay{0};    // wait before answering
+    bool dropConnection = false;           // close the connection without an answer
+    bool truncateBody = false;             // announce a longer body than is sent
+    int times = -1;                        // how many requests it applies to; -1: until cleared
+};
+
+// The retailer's REST API over HTTPS on loopback, with its own test CA made at start-up.
+class Server {
+public:
+    struct Options {
+        std::string address = "127.0.0.1";
+        int port = 0;                 // 0: an ephemeral port
+        std::string dataDirectory;    // fixtures; empty: the bundled devserver/data
+        bool adminEndpoints = false;  // the /__admin API for out-of-process tests and the demo
+    };
+
+    explicit Server(Options options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Starts listening on a background thread; returns once it accepts connections.
+    void start();
+    void stop();
+    int port() const;
+
+    // PEM file of the test CA that signed the server's certificate (for the client to trust).
+    std::string caFile() const;
+    // The host names its certificate is valid for: the module's two origins' hosts.
+    static std::vector<std::string> hostNames();
+
+    void injectFault(const std::string& path, Fault fault);
+    void clearFaults();
+
+    std::vector<LoggedRequest> requestLog() const;
+    void clearRequestLog();
+
+    // Back to the seeded state: customers, tokens, OTPs, orders, addresses; faults and log cleared.
+    void reset();
+
+    // The OTP last "sent" to a phone number, if any.
+    std::optional<std::string> lastOtp(const std::string& phone) const;
+
+    struct Impl;
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace devserver

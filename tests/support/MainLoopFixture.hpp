@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/dispatch/MainLoop.hpp"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// A clean main loop on a virtual clock for each test; network replies are still waited for in real time.
+class MainLoopFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    dispatch::MainLoop& loop() { return dispatch::MainLoop::shared(); }
+};
+
+}  // namespace testsupport
