@@ -4,4 +4,6 @@
 namespace layout {
 void layoutHierarchy(ui::View&) {}
 void invalidate(ui::View&) {}
+void willRemoveFromSuperview(ui::View&) {}
+ui::Size fittingSize(ui::View&, ui::Size targetSize, float, float) { return targetSize; }
 }  // namespace layout

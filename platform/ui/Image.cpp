@@ -1,0 +1,105 @@
+#include "platform/ui/Image.hpp"
+
+#include "platform/ui/Bundle.hpp"
+
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_NO_HDR
+#define STBI_NO_LINEAR
+#define STBI_MAX_DIMENSIONS 16384
+#define STB_IMAGE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace ui {
+
+namespace {
+
+// Beyond this a decoded image would take more memory than any screen of the module needs.
+constexpr long long maxPixels = 40'000'000;
+
+const std::vector<uint8_t> noPixels;
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+Image::Image(Size size, double scale) : size_(size), scale_(scale > 0 ? scale : 1) {}
+
+Image::Image(int pixelWidth, int pixelHeight, std::vector<uint8_t> rgba, double scale, std::string name)
+    : scale_(scale > 0 ? scale : 1), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), name_(std::move(name)) {
+    size_ = {pixelWidth / scale_, pixelHeight / scale_};
+    if (rgba.size() == size_t(pixelWidth) * size_t(pixelHeight) * 4)
+        pixels_ = std::make_shared<const std::vector<uint8_t>>(std::move(rgba));
+}
+
+const std::vector<uint8_t>& Image::pixels() const { return pixels_ ? *pixels_ : noPixels; }
+
+std::array<uint8_t, 4> Image::pixel(int x, int y) const {
+    if (!pixels_ || x < 0 || y < 0 || x >= pixelWidth_ || y >= pixelHeight_) return {};
+    const uint8_t* p = pixels_->data() + (size_t(y) * size_t(pixelWidth_) + size_t(x)) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+std::shared_ptr<const Image> Image::withRenderingMode(RenderingMode mode) const {
+    auto copy = std::make_shared<Image>(*this);
+    copy->renderingMode_ = mode;
+    return copy;
+}
+
+std::shared_ptr<const Image> Image::fromData(std::string_view bytes, double scale) { return decode(bytes, scale, {}); }
+
+std::shared_ptr<const Image> Image::decode(std::string_view bytes, double scale, std::string name) {
+    if (bytes.empty() || bytes.size() > size_t(INT_MAX)) return nullptr;
+    auto data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    int length = int(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    // Read the header first so a hostile size is refused before anything is allocated.
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return nullptr;
+    if (width <= 0 || height <= 0 || (long long)width * height > maxPixels) return nullptr;
+    stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+    if (!decoded) return nullptr;
+    std::vector<uint8_t> rgba(decoded, decoded + size_t(width) * size_t(height) * 4);
+    stbi_image_free(decoded);
+    return std::make_shared<const Image>(width, height, std::move(rgba), scale, std::move(name));
+}
+
+std::shared_ptr<const Image> Image::named(std::string_view name) { return named(name, Bundle::main()); }
+
+std::shared_ptr<const Image> Image::named(std::string_view name, const Bundle& bundle) {
+    if (name.empty()) return nullptr;
+    struct Candidate {
+        std::string file;
+        double scale;
+    };
+    std::vector<Candidate> candidates;
+    std::string base(name);
+    if (endsWith(base, ".png") || endsWith(base, ".jpg") || endsWith(base, ".jpeg")) {
+        candidates.push_back({base, 1});
+        base = base.substr(0, base.rfind('.'));
+    }
+    candidates.push_back({base + ".png", 1});
+    candidates.push_back({base + "@3x.png", 3});
+    candidates.push_back({base + "@2x.png", 2});
+    for (const auto& candidate : candidates) {
+        auto path = bundle.path(candidate.file, "");
+        if (!path) continue;
+        std::ifstream file(*path, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (auto image = decode(bytes, candidate.scale, std::string(name))) return image;
+    }
+    return nullptr;
+}
+
+}  // namespace ui
