@@ -14,7 +14,9 @@ namespace devserver {
 struct LoggedRequest {
     std::string method;
     std::string target;  // path and query, as sent
-    std::vector<std::pair<std::string, std::string>> headers;  // in the order received
+    // In the order received, as read off the connection (value without the blanks after the colon).
+    // Should the wire not be readable, they come in the HTTP library's order (sorted by name).
+    std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
 };
 
@@ -22,11 +24,14 @@ struct LoggedRequest {
 struct Fault {
     std::optional<int> status;             // answer with this status
     std::optional<std::string> body;       // answer with these raw bytes (may be empty or not UTF-8)
-    std::chrono::milliseconds delay{0};    // wait before answering
+    std::chrono::milliseconds delay{0};    // wait before answering (alone: then the endpoint answers)
     bool dropConnection = false;           // close the connection without an answer
-    bool truncateBody = false;             // announce a longer body than is sent
+    bool truncateBody = false;             // announce a longer body than is sent, send it, close
     int times = -1;                        // how many requests it applies to; -1: until cleared
 };
+// Without status and body, a fault changes only the delivery of the endpoint's own answer. A client
+// may retry a request that got nothing on a reused connection once: drop faults meant to be seen
+// should apply to more than one request.
 
 // The retailer's REST API over HTTPS on loopback, with its own test CA made at start-up.
 class Server {
@@ -35,7 +40,11 @@ public:
         std::string address = "127.0.0.1";
         int port = 0;                 // 0: an ephemeral port
         std::string dataDirectory;    // fixtures; empty: the bundled devserver/data
-        bool adminEndpoints = false;  // the /__admin API for out-of-process tests and the demo
+        // The /__admin/ API for out-of-process tests and the demo, answered to loopback clients only:
+        //   POST /__admin/faults {"path", "status", "body", "delayMs", "dropConnection", "truncateBody", "times"}
+        //   DELETE /__admin/faults, GET|DELETE /__admin/requests, POST /__admin/reset,
+        //   GET /__admin/otp?phone=... → {"OTP": ...}
+        bool adminEndpoints = false;
     };
 
     explicit Server(Options options);
@@ -50,7 +59,8 @@ public:
 
     // PEM file of the test CA that signed the server's certificate (for the client to trust).
     std::string caFile() const;
-    // The host names its certificate is valid for: the module's two origins' hosts.
+    // The host names its certificate is valid for: the module's two origins' hosts (acceptance-test
+    // first, then production). The certificate also covers localhost, 127.0.0.1 and ::1.
     static std::vector<std::string> hostNames();
 
     void injectFault(const std::string& path, Fault fault);

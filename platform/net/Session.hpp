@@ -42,6 +42,7 @@ struct Response {
 
 // The process-wide HTTP client: one session, a worker thread running transfers with connection
 // reuse, completions delivered once on the main queue (never synchronously). TLS is always verified.
+// A request gives up after 60 s without a connection or without a byte of the answer.
 //
 // Failures are described as the original client does:
 //   "URL is not valid: " + url
@@ -58,14 +59,15 @@ public:
     void dataTask(const std::string& url, size_t maxBytes,
                   std::function<void(std::optional<std::string> data, std::optional<std::string> error)> completion);
 
-    // Trust an extra CA (PEM file) besides the system's.
-    void addTrustedCAFile(const std::string& path);
+    // Trust an extra CA (PEM file) besides the system's. The file is read now; false when it holds
+    // no certificate that can be read.
+    bool addTrustedCAFile(const std::string& path);
     // Send connections for host:port to address:toPort instead, as a hosts file would; the TLS
     // name check still uses the host name.
     void mapHost(const std::string& host, int port, const std::string& address, int toPort);
     void clearHostMappings();
 
-    // Number of transfers started since the process began, and connections opened (to observe reuse).
+    // Connections opened since the process began (to observe reuse).
     long connectionsOpened() const;
 
     ~Session();

@@ -1,0 +1,12 @@
+#include "devserver/lib/Routes.hpp"
+
+namespace devserver {
+
+void addAllRoutes(Router& router) {
+    addAccountRoutes(router);
+    addCatalogueRoutes(router);
+    addAddressRoutes(router);
+    addOrderRoutes(router);
+}
+
+}  // namespace devserver

@@ -1,0 +1,73 @@
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Quelvo/API/Service/LoginService.hpp"
+#include "Quelvo/API/Service/OTPService.hpp"
+#include "Quelvo/Commons/Redaction.hpp"
+#include "Quelvo/Models/Authenticate/UserService.hpp"
+#include "platform/foundation/Console.hpp"
+#include "tests/api/ApiTest.hpp"
+
+namespace {
+
+using namespace quelvo;
+using nlohmann::json;
+
+TEST(Redaction, ReplacesSecretsAtAnyDepthAndKeepsEverythingElse) {
+    auto value = json::parse(R"({
+        "Token": "abc", "password": "p", "Phone": "0901",
+        "nested": {"OTP": "123456", "list": [{"refKey": "k", "OTPLength": 6}, {"AUTHORIZATION": "Bearer t"}]},
+        "Message": null, "RefKey": null
+    })");
+    EXPECT_EQ(redacted(value), json::parse(R"({
+        "Token": "***", "password": "***", "Phone": "0901",
+        "nested": {"OTP": "***", "list": [{"refKey": "***", "OTPLength": 6}, {"AUTHORIZATION": "***"}]},
+        "Message": null, "RefKey": null
+    })"));
+
+    EXPECT_EQ(redactedText(R"({"Token": "abc"})"), R"({"Token":"***"})");
+    EXPECT_EQ(redactedText(R"({ "Phone" : "0901" })"), R"({ "Phone" : "0901" })");
+    EXPECT_EQ(redactedText("Token=abc"), "Token=abc");
+    EXPECT_EQ(logDescription(UserData{.ID = 1, .Token = "abc"}), R"({"ID":1,"Token":"***"})");
+}
+
+class RedactedLog : public apitest::ApiTest {};
+
+TEST_F(RedactedLog, NoSecretOfTheAccountRoadsReachesTheLog) {
+    foundation::Console::Capture console;
+    const std::string phone = "0987000333";
+    auto signUp = apitest::Calls<bool, ResponseOTP>::make();
+    LoginService::requestSignUp(SignUpParam{.Phone = phone, .Password = "BiMat#123"}, apitest::record(signUp));
+    ASSERT_TRUE(waitForCall(signUp));
+    ASSERT_EQ(signUp->first, true);
+    const std::string refKey = signUp->second->RefKey.value();
+    const std::string otp = server().lastOtp(phone).value();
+
+    auto verify = apitest::Calls<bool, std::string>::make();
+    OTPService::requestVerify(otp, refKey, apitest::record(verify));
+    ASSERT_TRUE(waitForCall(verify));
+
+    auto signIn = apitest::Calls<bool, std::string>::make();
+    LoginService::requestLogin(phone, "BiMat#123", apitest::record(signIn));
+    ASSERT_TRUE(waitForCall(signIn));
+    ASSERT_EQ(signIn->first, true);
+    const std::string token = UserService::shared().getDataUser().getToken();
+
+    auto complete = apitest::Calls<bool, std::string>::make();
+    LoginService::requestPasswordComplete({{"OTP", otp}, {"RefKey", refKey}, {"Password", "MoiHon#456"}},
+                                          apitest::record(complete));
+    ASSERT_TRUE(waitForCall(complete));
+
+    const std::string log = console.text();
+    for (const std::string& secret : {std::string("BiMat#123"), std::string("MoiHon#456"), refKey, token})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in\n" << log;
+    // Short numeric codes could occur by chance elsewhere; look for them where they would be written.
+    EXPECT_EQ(log.find("\"OTP\":\"" + otp), std::string::npos);
+    EXPECT_NE(log.find(R"(requestSignUp Data Param: {"Password":"***","Phone":"0987000333"})"), std::string::npos);
+    EXPECT_NE(log.find(R"("Token":"***")"), std::string::npos);
+    EXPECT_NE(log.find("request Login Succes with: "), std::string::npos);
+}
+
+}  // namespace

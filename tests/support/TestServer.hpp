@@ -1,0 +1,28 @@
+#pragma once
+
+#include "devserver/lib/Server.hpp"
+#include "tests/support/MainLoopFixture.hpp"
+
+#include <functional>
+
+namespace testsupport {
+
+// The test server, in this process on an ephemeral port, started on first use and stopped at exit.
+// Starting it also points net::Session::shared() at it: its CA is trusted and the module's origin
+// host names (port 443) lead to it on loopback.
+class TestServer {
+public:
+    static devserver::Server& shared();
+};
+
+// A test that talks to the test server: the server is back to its seeded state with no faults and
+// an empty request log before each test.
+class ServerTest : public MainLoopFixture {
+protected:
+    void SetUp() override;
+    devserver::Server& server() { return TestServer::shared(); }
+    // Runs the main loop until the predicate holds; false when it did not within the bound.
+    bool waitFor(const std::function<bool()>& predicate);
+};
+
+}  // namespace testsupport
