@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/MainLoop.hpp"
 #include "platform/layout/Engine.hpp"
+#include "platform/ui/ViewController.hpp"
 #include "platform/ui/Window.hpp"
 
 #include <algorithm>
@@ -280,6 +281,16 @@ void View::setLayoutMargins(const EdgeInsets& margins) {
     layout::invalidate(*this);
 }
 
+EdgeInsets View::safeAreaInsets() const {
+    auto window = this->window();
+    if (!window) return {};
+    EdgeInsets unsafe = window->safeAreaInsets();
+    Rect inWindow = convertTo(bounds(), nullptr);
+    Rect safe = window->bounds().inset(unsafe);
+    return {std::max(0.0, safe.minY() - inWindow.minY()), std::max(0.0, safe.minX() - inWindow.minX()),
+            std::max(0.0, inWindow.maxY() - safe.maxY()), std::max(0.0, inWindow.maxX() - safe.maxX())};
+}
+
 void View::addConstraint(std::shared_ptr<layout::Constraint> constraint) {
     if (!constraint) return;
     constraints_.push_back(std::move(constraint));
@@ -316,7 +327,9 @@ bool View::layoutDirtySubtree() {
     bool ran = false;
     if (needsLayout_) {
         needsLayout_ = false;
+        if (viewController_) viewController_->viewWillLayoutSubviews();
         layoutSubviews();
+        if (viewController_) viewController_->viewDidLayoutSubviews();
         ran = true;
     }
     // A copy: layoutSubviews may add or remove subviews.

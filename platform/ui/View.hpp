@@ -17,6 +17,8 @@ class ViewState;
 namespace ui {
 
 class Window;
+class ViewController;
+class GestureRecognizer;
 
 enum class Axis { horizontal, vertical };
 
@@ -133,6 +135,8 @@ public:
     // For the screen-tree dump: the type's own name (no namespace) and the text the view shows.
     virtual std::string typeName() const;
     virtual std::string debugText() const { return {}; }
+    // Called on each view made from an archive (storyboard or nib) once the whole archive is built.
+    virtual void awakeFromNib() {}
 
     // ---- Touches.
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
@@ -142,6 +146,15 @@ public:
     // and neither does anything inside them.
     virtual std::shared_ptr<View> hitTest(Point point);
     virtual bool pointInside(Point point) const;
+    // A finger lifted at `point` (this view's coordinates) after touching down there: the touch
+    // delivery offers the tap to the hit view, then to each ancestor, until one takes it (controls
+    // send touch-up-inside here). Returns whether the view took it.
+    virtual bool handleTap(Point point) { return false; }
+    // Recognisers see a touch before the views on its path; a recogniser on a view with interaction
+    // off never sees one.
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
+    void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
 
     // Between coordinate spaces; a null view means the root of this view's tree (the window).
     Point convertTo(Point point, const View* view) const;
@@ -170,6 +183,8 @@ public:
     LayoutPriority contentCompressionResistancePriority(Axis axis) const;
     void setContentCompressionResistancePriority(LayoutPriority priority, Axis axis);
     EdgeInsets layoutMargins() const { return layoutMargins_; }
+    // The part of the window's unsafe edges that this view overlaps; zero outside a window.
+    EdgeInsets safeAreaInsets() const;
     void setLayoutMargins(const EdgeInsets& margins);
 
     // Constraints held by this view; the layout engine decides which views hold which.
@@ -185,6 +200,10 @@ public:
     // that asked for layout or changed size, again until nothing is left to do.
     void layoutIfNeeded();
     virtual void layoutSubviews() {}
+    // The controller whose root view this is; it is told before and after each layoutSubviews of
+    // the view. Set by ui::ViewController, which clears it when it goes away.
+    ViewController* viewController() const { return viewController_; }
+    void setViewController(ViewController* controller) { viewController_ = controller; }
 
     // The size the view would like within `size`; by default its current size.
     virtual Size sizeThatFits(Size size) const { return frame_.size; }
@@ -228,6 +247,8 @@ private:
     EdgeInsets layoutMargins_{8, 8, 8, 8};
     std::vector<std::shared_ptr<layout::Constraint>> constraints_;
     bool needsLayout_ = true;
+    std::vector<std::shared_ptr<GestureRecognizer>> gestureRecognizers_;
+    ViewController* viewController_ = nullptr;
 };
 
 }  // namespace ui

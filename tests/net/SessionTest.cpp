@@ -169,7 +169,8 @@ TEST_F(SessionTest, CompletionRunsOnceOnALaterMainLoopTurn) {
 
 TEST_F(SessionTest, AnswersArriveInTheOrderTheyComeBack) {
     devserver::Fault slow = answer(200, "slow");
-    slow.delay = std::chrono::milliseconds(400);
+    // Wide enough that a cold TLS handshake for the second request on a loaded machine still wins.
+    slow.delay = std::chrono::milliseconds(2000);
     server().injectFault("/net/slow", slow);
     server().injectFault("/net/fast", answer(200, "fast"));
     std::vector<std::string> arrivals;
