@@ -8,7 +8,9 @@
 #include <cctype>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -214,7 +216,6 @@ struct Session::Impl {
         CURL* easy = nullptr;
         curl_slist* headers = nullptr;
         curl_slist* connectTo = nullptr;
-        std::shared_ptr<const std::string> caBundle;  // kept while curl reads it
         std::string body;
         std::string received;
         HTTPHeaders responseHeaders;
@@ -234,7 +235,10 @@ struct Session::Impl {
     Impl() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
-        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
+        // Enough parallel connections per host for the start-up fetches to run together, and a pool
+        // that keeps them for reuse between bursts.
+        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 16L);
+        curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 32L);
         systemBundlePath = defaultCAPath();
         worker = std::thread([this] { run(); });
     }
@@ -249,6 +253,7 @@ struct Session::Impl {
         pending.clear();
         curl_multi_cleanup(multi);
         curl_global_cleanup();
+        if (!caDirectory.empty()) std::filesystem::remove_all(caDirectory);
     }
 
     static std::string defaultCAPath() {
@@ -312,11 +317,8 @@ struct Session::Impl {
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
 
         std::lock_guard lock(mutex);
-        if (caBundle) {
-            transfer->caBundle = caBundle;
-            curl_blob blob{const_cast<char*>(caBundle->data()), caBundle->size(), CURL_BLOB_NOCOPY};
-            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
-        }
+        // A bundle file (not a blob) lets curl parse it once and share the store between connections.
+        if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
         for (const auto& entry : hostMappings) transfer->connectTo = curl_slist_append(transfer->connectTo, entry.c_str());
         if (transfer->connectTo) curl_easy_setopt(easy, CURLOPT_CONNECT_TO, transfer->connectTo);
         return transfer;
@@ -414,7 +416,9 @@ struct Session::Impl {
     std::vector<std::unique_ptr<Transfer>> pending;
     std::vector<std::string> hostMappings;  // "host:port:address:port", as curl takes them
     std::vector<std::string> extraCAs;
-    std::shared_ptr<const std::string> caBundle;  // system bundle plus extras; null: curl's default
+    std::string caDirectory;  // private folder of the bundle files written so far
+    std::string caFile;       // system bundle plus extras; empty: curl's default
+    int caGeneration = 0;
     std::string systemBundlePath;
     std::atomic<long> connectionsOpened{0};
     CURLM* multi = nullptr;
@@ -515,7 +519,19 @@ bool Session::addTrustedCAFile(const std::string& path) {
     impl_->extraCAs.push_back(*pem);
     std::string bundle = readFile(impl_->systemBundlePath).value_or("");
     for (const auto& extra : impl_->extraCAs) bundle += "\n" + extra;
-    impl_->caBundle = std::make_shared<const std::string>(std::move(bundle));
+    if (impl_->caDirectory.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quelvo-ca-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return false;
+        impl_->caDirectory = pattern;
+    }
+    // A new name for each change: the shared store is keyed by the file's path.
+    auto bundlePath =
+        std::filesystem::path(impl_->caDirectory) / ("bundle-" + std::to_string(++impl_->caGeneration) + ".pem");
+    std::ofstream out(bundlePath, std::ios::binary | std::ios::trunc);
+    out << bundle;
+    out.close();
+    if (!out) return false;
+    impl_->caFile = bundlePath.string();
     return true;
 }
 
