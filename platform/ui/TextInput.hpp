@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+
+namespace ui {
+
+// How the keyboard looks for a text input; only shown, never enforced. `default_` stands for the
+// platform's `default`, a reserved word here.
+enum class KeyboardType : int {
+    default_ = 0,
+    asciiCapable = 1,
+    numbersAndPunctuation = 2,
+    URL = 3,
+    numberPad = 4,
+    phonePad = 5,
+    namePhonePad = 6,
+    emailAddress = 7,
+    decimalPad = 8,
+    webSearch = 10,
+    asciiCapableNumberPad = 11,
+};
+
+enum class ReturnKeyType : int {
+    default_ = 0,
+    go = 1,
+    join = 3,
+    next = 4,
+    route = 5,
+    search = 6,
+    send = 7,
+    done = 9,
+    emergencyCall = 10,
+    continue_ = 11,
+};
+
+// A span of text in UTF-8 bytes.
+struct TextRange {
+    std::size_t location = 0;
+    std::size_t length = 0;
+
+    bool operator==(const TextRange&) const = default;
+};
+
+}  // namespace ui
