@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Quelvo/Commons/RawValue.hpp"
+
+namespace quelvo {
+
+// How an order is paid. The raw values and the server's codes are two different numberings.
+enum class PaymentType : int {
+    gateWayTorvane = 0,  // the bank's payment gateway
+    pickup = 1,          // cash on delivery
+    billTorvane = 2,     // Open Banking
+};
+
+int rawValue(PaymentType type);
+template <>
+std::optional<PaymentType> fromRawValue<PaymentType>(int64_t raw);
+
+// The server's code for the method, as an order carries it.
+int paymentMethod(PaymentType type);
+
+}  // namespace quelvo
