@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/ui/Color.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/ImageView.hpp"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace quelvo {
+
+// Decoded images by the URL text they were asked for, exactly as written (no normalisation).
+// Main thread only.
+class ImageCache {
+public:
+    std::shared_ptr<const ui::Image> object(const std::string& key) const;
+    void setObject(std::shared_ptr<const ui::Image> image, const std::string& key);
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<const ui::Image>> images_;
+};
+
+// The one image cache of the process, made on first use.
+ImageCache& imageCacheQuelvo();
+
+// Downloads larger than this are dropped.
+inline constexpr std::size_t maxImageDownloadBytes = 10 * 1024 * 1024;
+
+// Shows the placeholder at once, then the cached image for the URL, or the downloaded one when it
+// arrives on a later turn of the main loop. Only http and https URLs are fetched. A download is
+// shown only while the URL is still the view's latest request, so a reused cell never shows an
+// older row's picture; every image that decodes is cached either way. A failed transfer is
+// printed on the console; a body that is not an image leaves the placeholder and is not cached.
+void loadImage(ui::ImageView& imageView, const std::string& urlString, std::shared_ptr<const ui::Image> placeholder);
+
+// Redraws the view's image as a one-colour shape in the colour; a view without an image is left as it is.
+void changeToColor(ui::ImageView& imageView, std::shared_ptr<const ui::Color> color);
+
+}  // namespace quelvo
