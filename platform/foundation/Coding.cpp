@@ -1,5 +1,7 @@
 #include "platform/foundation/Coding.hpp"
 
+#include "platform/foundation/UTF8.hpp"
+
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -21,10 +23,7 @@ std::string lowercased(std::string_view word) {
         for (char c : word) out += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
         return out;
     }
-    icu::UnicodeString::fromUTF8(icu::StringPiece(word.data(), int32_t(word.size())))
-        .toLower(icu::Locale::getRoot())
-        .toUTF8String(out);
-    return out;
+    return utf8(unicodeFromUTF8(word).toLower(icu::Locale::getRoot()));
 }
 
 // First letter upper case, the rest lower case.
@@ -34,16 +33,14 @@ std::string capitalized(std::string_view word) {
         if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = char(out[0] - 'a' + 'A');
         return out;
     }
-    auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(word.data(), int32_t(word.size())));
+    auto text = unicodeFromUTF8(word);
     if (text.isEmpty()) return std::string(word);
     UChar32 first = text.char32At(0);
     int32_t firstLength = U16_LENGTH(first);
     icu::UnicodeString rest(text, firstLength);
     icu::UnicodeString result(static_cast<UChar32>(u_totitle(first)));
     result.append(rest.toLower(icu::Locale::getRoot()));
-    std::string out;
-    result.toUTF8String(out);
-    return out;
+    return utf8(result);
 }
 
 void throwNonFinite(double value) {

@@ -17,17 +17,17 @@ std::string codingPathText(const std::vector<CodingKey>& path) {
     return text;
 }
 
-namespace {
+CodingFailure::CodingFailure(std::string debugDescription) : debugDescription_(std::move(debugDescription)) {}
 
-std::string location(const std::vector<CodingKey>& path) {
-    if (path.empty()) return "at the top level";
-    return "at \"" + codingPathText(path) + "\"";
+void CodingFailure::prepend(CodingKey key) { codingPath_.insert(codingPath_.begin(), std::move(key)); }
+
+std::string CodingFailure::location() const {
+    if (codingPath_.empty()) return "at the top level";
+    return "at \"" + codingPathText(codingPath_) + "\"";
 }
 
-}  // namespace
-
 DecodingError::DecodingError(Kind kind, std::string debugDescription)
-    : kind_(kind), debugDescription_(std::move(debugDescription)) {}
+    : CodingFailure(std::move(debugDescription)), kind_(kind) {}
 
 DecodingError DecodingError::typeMismatch(std::string expected, std::string found) {
     return DecodingError(Kind::typeMismatch, "expected " + expected + ", found " + found);
@@ -49,13 +49,11 @@ std::string DecodingError::description() const {
     const char* name = kind_ == Kind::typeMismatch    ? "typeMismatch"
                        : kind_ == Kind::valueNotFound ? "valueNotFound"
                                                       : "dataCorrupted";
-    return std::string(name) + " " + location(codingPath_) + ": " + debugDescription_;
+    return std::string(name) + " " + location() + ": " + debugDescription();
 }
 
-void DecodingError::prepend(CodingKey key) { codingPath_.insert(codingPath_.begin(), std::move(key)); }
-
 EncodingError::EncodingError(Kind kind, std::string debugDescription)
-    : kind_(kind), debugDescription_(std::move(debugDescription)) {}
+    : CodingFailure(std::move(debugDescription)), kind_(kind) {}
 
 EncodingError EncodingError::invalidValue(std::string detail) {
     return EncodingError(Kind::invalidValue, std::move(detail));
@@ -66,9 +64,7 @@ std::string EncodingError::localizedDescription() const {
 }
 
 std::string EncodingError::description() const {
-    return "invalidValue " + location(codingPath_) + ": " + debugDescription_;
+    return "invalidValue " + location() + ": " + debugDescription();
 }
-
-void EncodingError::prepend(CodingKey key) { codingPath_.insert(codingPath_.begin(), std::move(key)); }
 
 }  // namespace foundation

@@ -15,8 +15,28 @@ struct CodingKey {
 // "VatInfor.UserID", "Items[0].ID"; empty for the top level.
 std::string codingPathText(const std::vector<CodingKey>& path);
 
+// What a coding error carries besides its kind: where it happened and what was wrong.
+class CodingFailure {
+public:
+    const std::vector<CodingKey>& codingPath() const { return codingPath_; }
+    const std::string& debugDescription() const { return debugDescription_; }
+
+    // Records and lists call this as the error passes out through them, so the path is built
+    // only when something failed.
+    void prepend(CodingKey key);
+
+protected:
+    explicit CodingFailure(std::string debugDescription);
+    // "at the top level", or where in the value: `at "Items[0].ID"`.
+    std::string location() const;
+
+private:
+    std::vector<CodingKey> codingPath_;
+    std::string debugDescription_;
+};
+
 // Why reading a value from JSON failed, and where.
-class DecodingError {
+class DecodingError : public CodingFailure {
 public:
     enum class Kind {
         typeMismatch,   // a value of another JSON type than the one expected
@@ -29,27 +49,19 @@ public:
     static DecodingError dataCorrupted(std::string detail);
 
     Kind kind() const { return kind_; }
-    const std::vector<CodingKey>& codingPath() const { return codingPath_; }
-    const std::string& debugDescription() const { return debugDescription_; }
 
     // The short text shown to people; the same for every decoding failure.
     std::string localizedDescription() const;
     // The full text for the log: kind, key path and what was wrong.
     std::string description() const;
 
-    // Records and lists call this as the error passes out through them, so the path is built
-    // only when something failed.
-    void prepend(CodingKey key);
-
 private:
     DecodingError(Kind kind, std::string debugDescription);
     Kind kind_;
-    std::vector<CodingKey> codingPath_;
-    std::string debugDescription_;
 };
 
 // Why writing a value as JSON failed, and where.
-class EncodingError {
+class EncodingError : public CodingFailure {
 public:
     enum class Kind {
         invalidValue,  // a number that is not finite, or text that is not valid UTF-8
@@ -58,18 +70,13 @@ public:
     static EncodingError invalidValue(std::string detail);
 
     Kind kind() const { return kind_; }
-    const std::vector<CodingKey>& codingPath() const { return codingPath_; }
-    const std::string& debugDescription() const { return debugDescription_; }
 
     std::string localizedDescription() const;
     std::string description() const;
-    void prepend(CodingKey key);
 
 private:
     EncodingError(Kind kind, std::string debugDescription);
     Kind kind_;
-    std::vector<CodingKey> codingPath_;
-    std::string debugDescription_;
 };
 
 }  // namespace foundation

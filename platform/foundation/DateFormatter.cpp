@@ -1,5 +1,7 @@
 #include "platform/foundation/DateFormatter.hpp"
 
+#include "platform/foundation/UTF8.hpp"
+
 #include <unicode/calendar.h>
 #include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
@@ -17,16 +19,6 @@ icu::DateFormat::EStyle icuStyle(DateFormatter::Style style) {
     case DateFormatter::Style::fullStyle: return icu::DateFormat::kFull;
     }
     return icu::DateFormat::kNone;
-}
-
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
 }
 
 // The pattern ICU gives for a pair of styles in a locale; empty when both are none.
@@ -97,7 +89,7 @@ icu::SimpleDateFormat& DateFormatter::format() {
     if (!format_ || rebuild_ || wantedLocale.identifier() != builtLocale_) {
         auto icuLocale = wantedLocale.icuLocale();
         UErrorCode status = U_ZERO_ERROR;
-        auto pattern = hasPattern_ ? unicode(pattern_) : stylePattern(dateStyle_, timeStyle_, icuLocale);
+        auto pattern = hasPattern_ ? unicodeFromUTF8(pattern_) : stylePattern(dateStyle_, timeStyle_, icuLocale);
         format_ = std::make_unique<icu::SimpleDateFormat>(pattern, icuLocale, status);
         if (U_FAILURE(status)) {
             // A locale without data still formats, with the root locale's names.
@@ -119,7 +111,7 @@ icu::SimpleDateFormat& DateFormatter::format() {
         patternChanged_ = false;
     }
     if (patternChanged_) {
-        format_->applyPattern(hasPattern_ ? unicode(pattern_) : stylePattern(dateStyle_, timeStyle_, wantedLocale.icuLocale()));
+        format_->applyPattern(hasPattern_ ? unicodeFromUTF8(pattern_) : stylePattern(dateStyle_, timeStyle_, wantedLocale.icuLocale()));
         patternChanged_ = false;
     }
     if (wantedZone.identifier() != builtZone_) {
@@ -136,7 +128,7 @@ std::string DateFormatter::string(const Date& from) {
 }
 
 std::optional<Date> DateFormatter::date(std::string_view from) {
-    auto text = unicode(from);
+    auto text = unicodeFromUTF8(from);
     icu::ParsePosition position(0);
     UDate parsed = format().parse(text, position);
     // The whole text must be the date: a partial match is no match.

@@ -1,5 +1,7 @@
 #include "platform/foundation/NumberFormatter.hpp"
 
+#include "platform/foundation/UTF8.hpp"
+
 #include <algorithm>
 
 #include <unicode/dcfmtsym.h>
@@ -13,9 +15,7 @@ std::optional<std::string> written(const icu::number::FormattedNumber& number, U
     if (U_FAILURE(status)) return std::nullopt;
     auto text = number.toString(status);
     if (U_FAILURE(status)) return std::nullopt;
-    std::string out;
-    text.toUTF8String(out);
-    return out;
+    return utf8(text);
 }
 
 }  // namespace

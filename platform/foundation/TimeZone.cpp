@@ -1,5 +1,7 @@
 #include "platform/foundation/TimeZone.hpp"
 
+#include "platform/foundation/UTF8.hpp"
+
 #include <mutex>
 
 #include <unicode/timezone.h>
@@ -11,12 +13,6 @@ namespace {
 std::mutex zoneMutex;
 std::optional<TimeZone> overrideZone;
 
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
-
 }  // namespace
 
 TimeZone::TimeZone(std::shared_ptr<const icu::TimeZone> zone) : zone_(std::move(zone)) {
@@ -26,7 +22,7 @@ TimeZone::TimeZone(std::shared_ptr<const icu::TimeZone> zone) : zone_(std::move(
 }
 
 std::optional<TimeZone> TimeZone::withIdentifier(std::string_view identifier) {
-    auto id = icu::UnicodeString::fromUTF8(icu::StringPiece(identifier.data(), int32_t(identifier.size())));
+    auto id = unicodeFromUTF8(identifier);
     std::shared_ptr<const icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
     // ICU answers an unknown name with its "unknown" zone rather than failing.
     if (!zone || *zone == icu::TimeZone::getUnknown()) return std::nullopt;

@@ -23,6 +23,10 @@ public:
     virtual CollectionViewLayoutAttributes preferredLayoutAttributesFitting(
         const CollectionViewLayoutAttributes& layoutAttributes);
 
+protected:
+    // The attributes resized to what `measured`'s constraints give within their size.
+    static CollectionViewLayoutAttributes fitting(View& measured, const CollectionViewLayoutAttributes& layoutAttributes);
+
 private:
     friend class CollectionView;
     std::string reuseIdentifier_;

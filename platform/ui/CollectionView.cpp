@@ -36,7 +36,7 @@ void CollectionView::setAllowsSelection(bool allows) {
 
 void CollectionView::registerCell(const std::string& identifier,
                                   std::function<std::shared_ptr<CollectionViewCell>()> factory) {
-    cells_.registerFactory(identifier, std::move(factory));
+    visible_.queue().registerFactory(identifier, std::move(factory));
 }
 
 void CollectionView::registerSupplementaryView(const std::string& kind, const std::string& identifier,
@@ -55,7 +55,7 @@ void CollectionView::registerNib(const Nib& nib, const std::string& kind, const 
 
 std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const std::string& identifier,
                                                                         const IndexPath&) {
-    auto cell = cells_.dequeue(identifier);
+    auto cell = visible_.queue().dequeue(identifier);
     if (!cell)
         reuseFailure("could not dequeue a view of kind: cell with identifier " + identifier +
                      " - must register a nib or a class for the identifier");
@@ -115,17 +115,6 @@ void CollectionView::prepareLayout() {
     setContentSize(layout_->collectionViewContentSize());
 }
 
-void CollectionView::recycleCell(const IndexPath& indexPath) {
-    auto found = visible_.find(indexPath);
-    if (found == visible_.end()) return;
-    auto cell = found->second;
-    visible_.erase(found);
-    cell->setSelected(false);
-    cell->setHighlighted(false);
-    cell->removeFromSuperview();
-    cells_.enqueue(cell->reuseIdentifier(), cell);
-}
-
 void CollectionView::recycleSupplementary(const SupplementaryKey& key) {
     auto found = visibleSupplementaries_.find(key);
     if (found == visibleSupplementaries_.end()) return;
@@ -140,9 +129,7 @@ void CollectionView::layoutSubviews() {
     if (cellsStale_) {
         cellsStale_ = false;
         // Every item is asked for anew: the old views go back to their queues first.
-        std::vector<IndexPath> shown;
-        for (auto& [indexPath, cell] : visible_) shown.push_back(indexPath);
-        for (auto& indexPath : shown) recycleCell(indexPath);
+        visible_.recycleAll();
         std::vector<SupplementaryKey> shownViews;
         for (auto& [key, view] : visibleSupplementaries_) shownViews.push_back(key);
         for (auto& key : shownViews) recycleSupplementary(key);
@@ -161,11 +148,7 @@ void CollectionView::layoutSubviews() {
         std::set<IndexPath> wanted;
         for (auto& element : elements)
             if (element.isCell()) wanted.insert(element.indexPath);
-        std::vector<IndexPath> leaving;
-        for (auto& [indexPath, cell] : visible_)
-            if (!wanted.contains(indexPath)) leaving.push_back(indexPath);
-        for (auto& indexPath : leaving) recycleCell(indexPath);
-        std::erase_if(appearing, [&](const IndexPath& indexPath) { return !wanted.contains(indexPath); });
+        visible_.keepOnly(wanted, appearing);
 
         bool resized = false;
         for (auto& element : elements) {
@@ -175,8 +158,7 @@ void CollectionView::layoutSubviews() {
                 reuseFailure("collection view data source returned no cell for item " +
                              std::to_string(element.indexPath.item()) + " in section " +
                              std::to_string(element.indexPath.section()));
-            visible_[element.indexPath] = cell;
-            appearing.push_back(element.indexPath);
+            visible_.add(element.indexPath, cell, appearing);
             if (layout_->usesSelfSizingCells()) {
                 cell->setFrame(element.frame);
                 auto preferred = cell->preferredLayoutAttributesFitting(element);
@@ -188,7 +170,7 @@ void CollectionView::layoutSubviews() {
 
     for (auto& element : elements) {
         if (!element.isCell()) continue;
-        auto& cell = visible_[element.indexPath];
+        auto cell = visible_.cell(element.indexPath);
         cell->setFrame(element.frame);
         if (cell->superview().get() != this) insertSubview(cell, 0);
     }
@@ -214,36 +196,21 @@ void CollectionView::layoutSubviews() {
     }
 
     auto delegate = delegate_.lock();
-    for (auto& indexPath : appearing) {
-        auto found = visible_.find(indexPath);
-        if (found == visible_.end()) continue;
-        auto cell = found->second;
-        cell->setSelected(selectedItem_ == indexPath);
-        if (delegate) delegate->willDisplay(*this, *cell, indexPath);
-    }
+    visible_.announce(appearing, selectedItem_, [&](CollectionViewCell& cell, const IndexPath& indexPath) {
+        if (delegate) delegate->willDisplay(*this, cell, indexPath);
+    });
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::cellForItem(const IndexPath& indexPath) const {
-    auto found = visible_.find(indexPath);
-    return found == visible_.end() ? nullptr : found->second;
+    return visible_.cell(indexPath);
 }
 
-std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() const {
-    std::vector<std::shared_ptr<CollectionViewCell>> cells;
-    for (auto& [indexPath, cell] : visible_) cells.push_back(cell);
-    return cells;
-}
+std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() const { return visible_.cells(); }
 
-std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const {
-    std::vector<IndexPath> paths;
-    for (auto& [indexPath, cell] : visible_) paths.push_back(indexPath);
-    return paths;
-}
+std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const { return visible_.indexPaths(); }
 
 std::optional<IndexPath> CollectionView::indexPath(const CollectionViewCell& cell) const {
-    for (auto& [indexPath, shown] : visible_)
-        if (shown.get() == &cell) return indexPath;
-    return std::nullopt;
+    return visible_.indexPath(cell);
 }
 
 std::optional<IndexPath> CollectionView::indexPathForItem(Point point) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Nib.hpp"
 #include "platform/ui/ReuseQueue.hpp"
 #include "platform/ui/ScrollView.hpp"
+#include "platform/ui/VisibleCells.hpp"
 
 #include <map>
 #include <memory>
@@ -139,7 +140,6 @@ private:
 
     void loadCounts();
     void prepareLayout();
-    void recycleCell(const IndexPath& indexPath);
     void recycleSupplementary(const SupplementaryKey& key);
 
     std::shared_ptr<CollectionViewLayout> layout_;
@@ -147,13 +147,12 @@ private:
     std::weak_ptr<CollectionViewDelegate> delegate_;
     bool allowsSelection_ = true;
 
-    ReuseQueue<CollectionViewCell> cells_;
+    VisibleCells<CollectionViewCell> visible_;
     std::map<std::string, ReuseQueue<CollectionReusableView>> supplementaries_;
     // Counts are to be asked again; the views in view are to be asked again.
     bool needsReload_ = true;
     bool cellsStale_ = true;
     std::vector<int> itemCounts_;
-    std::map<IndexPath, std::shared_ptr<CollectionViewCell>> visible_;
     std::map<SupplementaryKey, std::shared_ptr<CollectionReusableView>> visibleSupplementaries_;
     std::optional<IndexPath> selectedItem_;
     Size preparedSize_;

@@ -28,12 +28,7 @@ void CollectionViewCell::layoutSubviews() {
 
 CollectionViewLayoutAttributes CollectionViewCell::preferredLayoutAttributesFitting(
     const CollectionViewLayoutAttributes& layoutAttributes) {
-    auto attributes = layoutAttributes;
-    Size fitted = contentView()->systemLayoutSizeFitting(layoutAttributes.frame.size, LayoutPriority::fittingSizeLevel,
-                                                         LayoutPriority::fittingSizeLevel);
-    if (fitted.width > 0) attributes.frame.size.width = fitted.width;
-    if (fitted.height > 0) attributes.frame.size.height = fitted.height;
-    return attributes;
+    return fitting(*contentView(), layoutAttributes);
 }
 
 }  // namespace ui

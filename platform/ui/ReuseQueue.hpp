@@ -26,7 +26,6 @@ public:
         // Views of a class registered before under the identifier are not handed out again.
         pool_.erase(identifier);
     }
-    bool isRegistered(const std::string& identifier) const { return factories_.contains(identifier); }
 
     // None when the identifier is not registered.
     std::shared_ptr<V> dequeue(const std::string& identifier) {
@@ -44,11 +43,6 @@ public:
 
     void enqueue(const std::string& identifier, std::shared_ptr<V> view) {
         if (view && factories_.contains(identifier)) pool_[identifier].push_back(std::move(view));
-    }
-
-    std::size_t waitingCount(const std::string& identifier) const {
-        auto found = pool_.find(identifier);
-        return found == pool_.end() ? 0 : found->second.size();
     }
 
 private:

@@ -55,15 +55,12 @@ void StackView::insertArrangedSubview(const std::shared_ptr<View>& view, size_t 
     arrangementChanged();
 }
 
-void StackView::removeArrangedSubview(const std::shared_ptr<View>& view) {
-    auto it = std::find(arranged_.begin(), arranged_.end(), view);
-    if (it == arranged_.end()) return;
-    arranged_.erase(it);
-    arrangementChanged();
-}
+void StackView::removeArrangedSubview(const std::shared_ptr<View>& view) { removeFromArrangement(view.get()); }
 
-void StackView::willRemoveSubview(View& subview) {
-    auto it = std::find_if(arranged_.begin(), arranged_.end(), [&](auto& v) { return v.get() == &subview; });
+void StackView::willRemoveSubview(View& subview) { removeFromArrangement(&subview); }
+
+void StackView::removeFromArrangement(const View* view) {
+    auto it = std::find_if(arranged_.begin(), arranged_.end(), [&](auto& v) { return v.get() == view; });
     if (it == arranged_.end()) return;
     arranged_.erase(it);
     arrangementChanged();

@@ -55,6 +55,8 @@ public:
 
 private:
     void arrangementChanged();
+    // Takes the view out of the arrangement (it stays a subview).
+    void removeFromArrangement(const View* view);
     std::vector<View*> visibleViews() const;
 
     std::vector<std::shared_ptr<View>> arranged_;

@@ -64,7 +64,7 @@ void TableView::setAllowsSelection(bool allows) {
 }
 
 void TableView::registerCell(const std::string& identifier, std::function<std::shared_ptr<TableViewCell>()> factory) {
-    reuse_.registerFactory(identifier, std::move(factory));
+    visible_.queue().registerFactory(identifier, std::move(factory));
 }
 
 void TableView::registerNib(const Nib& nib, const std::string& identifier) {
@@ -80,7 +80,7 @@ void TableView::registerNib(const Nib& nib, const std::string& identifier) {
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier, const IndexPath&) {
-    auto cell = reuse_.dequeue(identifier);
+    auto cell = visible_.queue().dequeue(identifier);
     if (!cell)
         reuseFailure("unable to dequeue a cell with identifier " + identifier +
                      " - must register a nib or a class for the identifier");
@@ -261,25 +261,12 @@ bool TableView::measureSelfSizing(TableViewCell& cell, const IndexPath& indexPat
     return true;
 }
 
-void TableView::recycle(const IndexPath& indexPath) {
-    auto found = visible_.find(indexPath);
-    if (found == visible_.end()) return;
-    auto cell = found->second;
-    visible_.erase(found);
-    cell->setSelected(false);
-    cell->setHighlighted(false);
-    cell->removeFromSuperview();
-    reuse_.enqueue(cell->reuseIdentifier(), cell);
-}
-
 void TableView::layoutSubviews() {
     if (cellsStale_) {
         cellsStale_ = false;
         // Every row is asked for anew: the old cells go back to the queue first, so the data
         // source gets them again.
-        std::vector<IndexPath> shown;
-        for (auto& [indexPath, cell] : visible_) shown.push_back(indexPath);
-        for (auto& indexPath : shown) recycle(indexPath);
+        visible_.recycleAll();
         for (auto& [section, view] : headers_) view->removeFromSuperview();
         for (auto& [section, view] : footers_) view->removeFromSuperview();
         headers_.clear();
@@ -304,18 +291,13 @@ void TableView::layoutSubviews() {
             for (int r = first; r < last; ++r)
                 if (rowHeightAt(sections_[s], r) > 0) wanted.insert(IndexPath(r, s));
         }
-        std::vector<IndexPath> leaving;
-        for (auto& [indexPath, cell] : visible_)
-            if (!wanted.contains(indexPath)) leaving.push_back(indexPath);
-        for (auto& indexPath : leaving) recycle(indexPath);
-        std::erase_if(appearing, [&](const IndexPath& indexPath) { return !wanted.contains(indexPath); });
+        visible_.keepOnly(wanted, appearing);
 
         bool resized = false;
         for (auto& indexPath : wanted) {
             if (visible_.contains(indexPath)) continue;
             auto cell = makeCell(indexPath);
-            visible_[indexPath] = cell;
-            appearing.push_back(indexPath);
+            visible_.add(indexPath, cell, appearing);
             resized = measureSelfSizing(*cell, indexPath) || resized;
         }
         if (!resized) break;
@@ -329,13 +311,9 @@ void TableView::layoutSubviews() {
     layoutSectionViews(bounds().minY(), bounds().maxY());
 
     auto delegate = delegate_.lock();
-    for (auto& indexPath : appearing) {
-        auto found = visible_.find(indexPath);
-        if (found == visible_.end()) continue;
-        auto cell = found->second;
-        cell->setSelected(selectedRow_ == indexPath);
-        if (delegate) delegate->willDisplay(*this, *cell, indexPath);
-    }
+    visible_.announce(appearing, selectedRow_, [&](TableViewCell& cell, const IndexPath& indexPath) {
+        if (delegate) delegate->willDisplay(*this, cell, indexPath);
+    });
 }
 
 void TableView::layoutSectionViews(double minY, double maxY) {
@@ -370,27 +348,14 @@ void TableView::layoutSectionViews(double minY, double maxY) {
 }
 
 std::shared_ptr<TableViewCell> TableView::cellForRow(const IndexPath& indexPath) const {
-    auto found = visible_.find(indexPath);
-    return found == visible_.end() ? nullptr : found->second;
+    return visible_.cell(indexPath);
 }
 
-std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() const {
-    std::vector<std::shared_ptr<TableViewCell>> cells;
-    for (auto& [indexPath, cell] : visible_) cells.push_back(cell);
-    return cells;
-}
+std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() const { return visible_.cells(); }
 
-std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
-    std::vector<IndexPath> paths;
-    for (auto& [indexPath, cell] : visible_) paths.push_back(indexPath);
-    return paths;
-}
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() const { return visible_.indexPaths(); }
 
-std::optional<IndexPath> TableView::indexPath(const TableViewCell& cell) const {
-    for (auto& [indexPath, shown] : visible_)
-        if (shown.get() == &cell) return indexPath;
-    return std::nullopt;
-}
+std::optional<IndexPath> TableView::indexPath(const TableViewCell& cell) const { return visible_.indexPath(cell); }
 
 void TableView::selectRow(const std::optional<IndexPath>& indexPath, bool animated, TableViewScrollPosition position) {
     if (selectedRow_ && selectedRow_ != indexPath) deselectRow(*selectedRow_, animated);

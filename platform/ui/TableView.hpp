@@ -2,9 +2,9 @@
 
 #include "platform/ui/IndexPath.hpp"
 #include "platform/ui/Nib.hpp"
-#include "platform/ui/ReuseQueue.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/TableViewCell.hpp"
+#include "platform/ui/VisibleCells.hpp"
 
 #include <map>
 #include <memory>
@@ -170,7 +170,6 @@ private:
     std::shared_ptr<TableViewCell> makeCell(const IndexPath& indexPath);
     bool measureSelfSizing(TableViewCell& cell, const IndexPath& indexPath);
     void layoutSectionViews(double minY, double maxY);
-    void recycle(const IndexPath& indexPath);
 
     TableViewStyle style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
@@ -185,13 +184,12 @@ private:
     std::shared_ptr<View> tableFooterView_;
     bool allowsSelection_ = true;
 
-    ReuseQueue<TableViewCell> reuse_;
+    VisibleCells<TableViewCell> visible_;
     // Counts and heights are to be asked again; the cells in view are to be asked again.
     bool needsReload_ = true;
     bool cellsStale_ = true;
     std::vector<Section> sections_;
     double contentHeight_ = 0;
-    std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
     std::map<int, std::shared_ptr<View>> headers_;
     std::map<int, std::shared_ptr<View>> footers_;
     std::optional<IndexPath> selectedRow_;

@@ -10,15 +10,6 @@ namespace ui {
 
 namespace {
 
-// The byte length of the last character (a UTF-8 sequence; combining marks are removed one by
-// one, as a backspace does).
-std::size_t lastCharacterLength(const std::string& text) {
-    if (text.empty()) return 0;
-    std::size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    return text.size() - start;
-}
-
 // UTF-8 characters as bullets, as a secure field shows them.
 std::string bullets(const std::string& text) {
     std::string shown;
@@ -183,8 +174,7 @@ void TextField::willMoveToWindow(Window* newWindow) {
 
 bool TextField::applyChange(TextRange range, const std::string& string) {
     if (!editing_) return false;
-    range.location = std::min(range.location, text_.size());
-    range.length = std::min(range.length, text_.size() - range.location);
+    range = clamped(range, text_.size());
     auto keepAlive = shared_from_this();
     if (auto delegate = delegate_.lock(); delegate && !delegate->textField(*this, range, string)) return false;
     std::string changed = text_;
@@ -199,9 +189,9 @@ bool TextField::applyChange(TextRange range, const std::string& string) {
 bool TextField::insertText(const std::string& string) { return applyChange({text_.size(), 0}, string); }
 
 bool TextField::deleteBackward() {
-    std::size_t length = lastCharacterLength(text_);
-    if (length == 0) return false;
-    return applyChange({text_.size() - length, length}, "");
+    TextRange last = lastCharacterRange(text_);
+    if (last.length == 0) return false;
+    return applyChange(last, "");
 }
 
 bool TextField::replace(TextRange range, const std::string& string) { return applyChange(range, string); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 namespace ui {
 
@@ -40,5 +42,21 @@ struct TextRange {
 
     bool operator==(const TextRange&) const = default;
 };
+
+// The range cut down to fit a text of `size` bytes, as an edit is applied.
+inline TextRange clamped(TextRange range, std::size_t size) {
+    range.location = std::min(range.location, size);
+    range.length = std::min(range.length, size - range.location);
+    return range;
+}
+
+// The bytes of the text's last character, which a backspace removes (a UTF-8 sequence; combining
+// marks go one by one). Empty for an empty text.
+inline TextRange lastCharacterRange(const std::string& text) {
+    if (text.empty()) return {};
+    std::size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return {start, text.size() - start};
+}
 
 }  // namespace ui

@@ -79,8 +79,7 @@ void TextView::willMoveToWindow(Window* newWindow) {
 
 bool TextView::applyChange(TextRange range, const std::string& text) {
     if (!editing_) return false;
-    range.location = std::min(range.location, text_.size());
-    range.length = std::min(range.length, text_.size() - range.location);
+    range = clamped(range, text_.size());
     auto keepAlive = shared_from_this();
     auto delegate = delegate_.lock();
     if (delegate && !delegate->textView(*this, range, text)) return false;
@@ -96,10 +95,9 @@ bool TextView::applyChange(TextRange range, const std::string& text) {
 bool TextView::insertText(const std::string& text) { return applyChange({text_.size(), 0}, text); }
 
 bool TextView::deleteBackward() {
-    if (text_.empty()) return false;
-    std::size_t start = text_.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
-    return applyChange({start, text_.size() - start}, "");
+    TextRange last = lastCharacterRange(text_);
+    if (last.length == 0) return false;
+    return applyChange(last, "");
 }
 
 bool TextView::replace(TextRange range, const std::string& text) { return applyChange(range, text); }

@@ -1,13 +1,13 @@
 #include "platform/ui/View.hpp"
 
 #include "platform/dispatch/MainLoop.hpp"
+#include "platform/foundation/TypeName.hpp"
 #include "platform/layout/Engine.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "platform/ui/Window.hpp"
 
 #include <algorithm>
 #include <chrono>
-#include <cxxabi.h>
 #include <typeinfo>
 
 namespace ui {
@@ -177,14 +177,7 @@ std::shared_ptr<View> View::viewWithTag(int tag) {
     return nullptr;
 }
 
-std::string View::typeName() const {
-    int status = 0;
-    const char* mangled = typeid(*this).name();
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
+std::string View::typeName() const { return foundation::unqualifiedTypeName(typeid(*this)); }
 
 std::shared_ptr<View> View::hitTest(Point point) {
     if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_ || !pointInside(point)) return nullptr;

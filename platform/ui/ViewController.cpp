@@ -1,6 +1,7 @@
 #include "platform/ui/ViewController.hpp"
 
 #include "platform/dispatch/MainLoop.hpp"
+#include "platform/foundation/TypeName.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/NavigationItem.hpp"
@@ -10,8 +11,6 @@
 #include "platform/ui/Window.hpp"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <typeinfo>
 
 namespace ui {
@@ -154,14 +153,7 @@ void ViewController::endAppearanceTransition() {
     for (auto& child : childrenForAppearance()) child->endAppearanceTransition();
 }
 
-std::string ViewController::describe() const {
-    int status = 0;
-    const char* mangled = typeid(*this).name();
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
+std::string ViewController::describe() const { return foundation::unqualifiedTypeName(typeid(*this)); }
 
 ViewController* ViewController::rootOfHierarchy() {
     ViewController* root = this;
