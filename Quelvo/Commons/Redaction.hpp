@@ -14,8 +14,8 @@ namespace quelvo {
 // RefKey or Authorization (any letter case, at any depth) is replaced with "***".
 nlohmann::json redacted(const nlohmann::json& value);
 
-// A logged answer body: JSON with its secrets replaced; the bytes unchanged when there were none,
-// or when the body is not JSON.
+// A logged answer body: JSON with its secrets replaced; the bytes unchanged when there were none.
+// A body that is not JSON keeps its bytes except the plain values of "secret": value pairs.
 std::string redactedText(std::string_view body);
 
 // The textual form of a dictionary or a record as it goes into a log line, secrets replaced.

@@ -30,6 +30,15 @@ TEST(Redaction, ReplacesSecretsAtAnyDepthAndKeepsEverythingElse) {
     EXPECT_EQ(redactedText(R"({"Token": "abc"})"), R"({"Token":"***"})");
     EXPECT_EQ(redactedText(R"({ "Phone" : "0901" })"), R"({ "Phone" : "0901" })");
     EXPECT_EQ(redactedText("Token=abc"), "Token=abc");
+    // A body cut short or otherwise broken is no JSON, yet must not show its secrets either.
+    const std::pair<const char*, const char*> broken[] = {
+        {R"({"ID":1,"Token" : "abc","Phone":"09)", R"({"ID":1,"Token" : "***","Phone":"09)"},
+        {R"({"otp":123456, "RefKey":null, "Password":"p\"q)", R"({"otp":"***", "RefKey":null, "Password":"***")"},
+        {R"({"Token": {"Token":"abc"} "Phone":)", R"({"Token": {"Token":"***"} "Phone":)"},
+        {R"({"Message":"Token", "x":"Token":)", R"({"Message":"Token", "x":"Token":)"},
+        {"\"", "\""},
+    };
+    for (const auto& [body, logged] : broken) EXPECT_EQ(redactedText(body), logged) << body;
     EXPECT_EQ(logDescription(UserData{.ID = 1, .Token = "abc"}), R"({"ID":1,"Token":"***"})");
 }
 

@@ -31,10 +31,9 @@ TEST(Constants, PaymentMethodRowsInOrderWithTheGatewaySelected) {
         EXPECT_EQ(rows[i].type, expected[i].type);
         // The row's code is the one its method sends to the server.
         EXPECT_EQ(quelvo::paymentMethod(*rows[i].type), expected[i].paymentMethod);
-        // An icon, when the bundle has it, is the image of that name.
-        if (rows[i].icon) {
-            EXPECT_EQ(rows[i].icon->name().rfind(expected[i].icon, 0), 0u);
-        }
+        // The module's bundle has every icon: a row without one means the lookup went wrong.
+        ASSERT_TRUE(rows[i].icon);
+        EXPECT_EQ(rows[i].icon->name(), expected[i].icon);
     }
     EXPECT_EQ(Constants::Order::ORDER_DETAIL, "ORDER_DETAIL");
 }

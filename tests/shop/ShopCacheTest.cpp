@@ -1,16 +1,23 @@
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Quelvo/API/Service/Common/CommonService.hpp"
+#include "Quelvo/Models/Product/CartManager.hpp"
 #include "Quelvo/Models/Voucher/VoucherService.hpp"
 #include "tests/shop/ShopTestSupport.hpp"
 
 namespace {
 
 using namespace quelvo;
+
+// Each holds the process's one copy of its data: `auto cart = CartManager::shared()` must not compile.
+static_assert(!std::is_copy_constructible_v<CartManager> && !std::is_copy_assignable_v<CartManager>);
+static_assert(!std::is_copy_constructible_v<CommonService> && !std::is_copy_assignable_v<CommonService>);
+static_assert(!std::is_copy_constructible_v<VoucherService> && !std::is_copy_assignable_v<VoucherService>);
 
 std::vector<std::optional<bool>> flags(const std::vector<ProductCategory>& list) {
     std::vector<std::optional<bool>> result;

@@ -10,6 +10,9 @@ namespace quelvo {
 class UserService {
 public:
     static UserService& shared();
+    // The one session: a copy would hold a customer the requests never see.
+    UserService(const UserService&) = delete;
+    UserService& operator=(const UserService&) = delete;
 
     bool isLoggedIn = false;
 

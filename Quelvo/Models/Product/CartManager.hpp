@@ -15,6 +15,9 @@ namespace quelvo {
 class CartManager {
 public:
     static CartManager& shared();
+    // The one cart: a copy would take changes that the screens never see.
+    CartManager(const CartManager&) = delete;
+    CartManager& operator=(const CartManager&) = delete;
 
     // Adds the quantity to the line of the same ProductID and GroupID, or appends a new line made
     // from the product. A merge keeps the line's first note and product fields.

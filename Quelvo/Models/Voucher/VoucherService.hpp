@@ -10,6 +10,9 @@ namespace quelvo {
 class VoucherService {
 public:
     static VoucherService& shared();
+    // The one list: a copy would miss the next fetch.
+    VoucherService(const VoucherService&) = delete;
+    VoucherService& operator=(const VoucherService&) = delete;
 
     std::vector<Voucher> vouchers;
 

@@ -18,6 +18,9 @@ namespace quelvo {
 class CommonService {
 public:
     static CommonService& shared();
+    // The one cache: a copy would hold lists that the fetches never refresh.
+    CommonService(const CommonService&) = delete;
+    CommonService& operator=(const CommonService&) = delete;
 
     void setAreaProvinces(const std::vector<AreaProvinceData>& with);
     std::vector<AreaProvinceData> getAreaProvinces() const;
