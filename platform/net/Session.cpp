@@ -318,7 +318,10 @@ struct Session::Impl {
 
         std::lock_guard lock(mutex);
         // A bundle file (not a blob) lets curl parse it once and share the store between connections.
-        if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
+        // The store is only shared when it comes from one file alone, so the default CA folder is cleared.
+        const std::string& bundle = caFile.empty() ? systemBundlePath : caFile;
+        curl_easy_setopt(easy, CURLOPT_CAINFO, bundle.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
         for (const auto& entry : hostMappings) transfer->connectTo = curl_slist_append(transfer->connectTo, entry.c_str());
         if (transfer->connectTo) curl_easy_setopt(easy, CURLOPT_CONNECT_TO, transfer->connectTo);
         return transfer;
