@@ -4,122 +4,123 @@
 #include "platform/layout/Maker.hpp"
 #include "platform/ui/ShapeLayer.hpp"
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 namespace quelvo {
 
 namespace {
 
 enum class Form { make, update };
 
-void describe(ui::View& view, Form form, const layout::Block& block) {
+double designWidth(std::optional<double> value) { return value ? *value : widthRatio(375); }
+double designHeight(std::optional<double> value) { return value ? *value : heightRatio(50); }
+double horizontalEdge(std::optional<double> value) { return value ? *value : widthRatio(16); }
+double verticalEdge(std::optional<double> value) { return value ? *value : heightRatio(16); }
+
+// What one helper constrains: an attribute of the builder's maker (chosen by member), the length
+// it takes when the caller leaves it out, and whether it is a fixed size or an edge placed at the
+// superview's same edge plus the value.
+struct Rule {
+    layout::AttributeChain<1> layout::detail::Names<0>::*attribute;
+    double (*fallback)(std::optional<double>);
+    bool edge;
+};
+
+constexpr Rule widthRule{&layout::Maker::width, designWidth, false};
+constexpr Rule heightRule{&layout::Maker::height, designHeight, false};
+constexpr Rule leadingRule{&layout::Maker::leading, horizontalEdge, true};
+constexpr Rule trailingRule{&layout::Maker::trailing, horizontalEdge, true};
+constexpr Rule topRule{&layout::Maker::top, verticalEdge, true};
+constexpr Rule bottomRule{&layout::Maker::bottom, verticalEdge, true};
+
+struct Length {
+    const Rule& rule;
+    std::optional<double> constant;
+};
+
+void constrain(ui::View& view, Form form, std::initializer_list<Length> lengths) {
+    // Defaults are scaled now, at the time of the call.
+    std::vector<std::pair<const Rule*, double>> values;
+    for (const auto& length : lengths) values.emplace_back(&length.rule, length.rule.fallback(length.constant));
+    const layout::Block block = [&](layout::Maker& m) {
+        for (const auto& [rule, value] : values) {
+            auto& chain = m.*rule->attribute;
+            if (rule->edge)
+                chain.equalToSuperview().offset(value);
+            else
+                chain.equalTo(value);
+        }
+    };
     if (form == Form::make)
         layout::make(view, block);
     else
         layout::update(view, block);
 }
 
-double designWidth(std::optional<double> value) { return value ? *value : widthRatio(375); }
-double designHeight(std::optional<double> value) { return value ? *value : heightRatio(50); }
-double horizontalEdge(std::optional<double> value) { return value ? *value : widthRatio(16); }
-double verticalEdge(std::optional<double> value) { return value ? *value : heightRatio(16); }
-
-void width(ui::View& view, Form form, std::optional<double> constant) {
-    const double value = designWidth(constant);
-    describe(view, form, [&](layout::Maker& m) { m.width.equalTo(value); });
-}
-
-void height(ui::View& view, Form form, std::optional<double> constant) {
-    const double value = designHeight(constant);
-    describe(view, form, [&](layout::Maker& m) { m.height.equalTo(value); });
-}
-
-void widthAndHeight(ui::View& view, Form form, std::optional<double> widthConstant,
-                    std::optional<double> heightConstant) {
-    const double w = designWidth(widthConstant), h = designHeight(heightConstant);
-    describe(view, form, [&](layout::Maker& m) {
-        m.width.equalTo(w);
-        m.height.equalTo(h);
-    });
-}
-
-void leading(ui::View& view, Form form, std::optional<double> constant) {
-    const double value = horizontalEdge(constant);
-    describe(view, form, [&](layout::Maker& m) { m.leading.equalToSuperview().offset(value); });
-}
-
-void trailing(ui::View& view, Form form, std::optional<double> constant) {
-    const double value = horizontalEdge(constant);
-    describe(view, form, [&](layout::Maker& m) { m.trailing.equalToSuperview().offset(value); });
-}
-
-void top(ui::View& view, Form form, std::optional<double> constant) {
-    const double value = verticalEdge(constant);
-    describe(view, form, [&](layout::Maker& m) { m.top.equalToSuperview().offset(value); });
-}
-
-void bottom(ui::View& view, Form form, std::optional<double> constant) {
-    const double value = verticalEdge(constant);
-    describe(view, form, [&](layout::Maker& m) { m.bottom.equalToSuperview().offset(value); });
-}
-
-void leadingAndTrailing(ui::View& view, Form form, std::optional<double> leadingConstant,
-                        std::optional<double> trailingConstant) {
-    const double l = horizontalEdge(leadingConstant), t = horizontalEdge(trailingConstant);
-    describe(view, form, [&](layout::Maker& m) {
-        m.leading.equalToSuperview().offset(l);
-        m.trailing.equalToSuperview().offset(t);
-    });
-}
-
-void topAndBottom(ui::View& view, Form form, std::optional<double> topConstant, std::optional<double> bottomConstant) {
-    const double t = verticalEdge(topConstant), b = verticalEdge(bottomConstant);
-    describe(view, form, [&](layout::Maker& m) {
-        m.top.equalToSuperview().offset(t);
-        m.bottom.equalToSuperview().offset(b);
-    });
-}
-
 }  // namespace
 
-void setConstraintWidth(ui::View& view, std::optional<double> constant) { width(view, Form::make, constant); }
-void updateConstraintWidth(ui::View& view, std::optional<double> constant) { width(view, Form::update, constant); }
-void setConstraintHeight(ui::View& view, std::optional<double> constant) { height(view, Form::make, constant); }
-void updateConstraintHeight(ui::View& view, std::optional<double> constant) { height(view, Form::update, constant); }
-
+void setConstraintWidth(ui::View& view, std::optional<double> constant) {
+    constrain(view, Form::make, {{widthRule, constant}});
+}
+void updateConstraintWidth(ui::View& view, std::optional<double> constant) {
+    constrain(view, Form::update, {{widthRule, constant}});
+}
+void setConstraintHeight(ui::View& view, std::optional<double> constant) {
+    constrain(view, Form::make, {{heightRule, constant}});
+}
+void updateConstraintHeight(ui::View& view, std::optional<double> constant) {
+    constrain(view, Form::update, {{heightRule, constant}});
+}
 void setConstraintWidthAndHeight(ui::View& view, std::optional<double> widthConstant,
                                  std::optional<double> heightConstant) {
-    widthAndHeight(view, Form::make, widthConstant, heightConstant);
+    constrain(view, Form::make, {{widthRule, widthConstant}, {heightRule, heightConstant}});
 }
 void updateConstraintWidthAndHeight(ui::View& view, std::optional<double> widthConstant,
                                     std::optional<double> heightConstant) {
-    widthAndHeight(view, Form::update, widthConstant, heightConstant);
+    constrain(view, Form::update, {{widthRule, widthConstant}, {heightRule, heightConstant}});
 }
 
-void setConstraintLeading(ui::View& view, std::optional<double> constant) { leading(view, Form::make, constant); }
-void updateConstraintLeading(ui::View& view, std::optional<double> constant) { leading(view, Form::update, constant); }
-void setConstraintTrailing(ui::View& view, std::optional<double> constant) { trailing(view, Form::make, constant); }
+void setConstraintLeading(ui::View& view, std::optional<double> constant) {
+    constrain(view, Form::make, {{leadingRule, constant}});
+}
+void updateConstraintLeading(ui::View& view, std::optional<double> constant) {
+    constrain(view, Form::update, {{leadingRule, constant}});
+}
+void setConstraintTrailing(ui::View& view, std::optional<double> constant) {
+    constrain(view, Form::make, {{trailingRule, constant}});
+}
 void updateConstraintTrailing(ui::View& view, std::optional<double> constant) {
-    trailing(view, Form::update, constant);
+    constrain(view, Form::update, {{trailingRule, constant}});
 }
-void setConstraintTop(ui::View& view, std::optional<double> constant) { top(view, Form::make, constant); }
-void updateConstraintTop(ui::View& view, std::optional<double> constant) { top(view, Form::update, constant); }
-void setConstraintBottom(ui::View& view, std::optional<double> constant) { bottom(view, Form::make, constant); }
-void updateConstraintBottom(ui::View& view, std::optional<double> constant) { bottom(view, Form::update, constant); }
-
+void setConstraintTop(ui::View& view, std::optional<double> constant) {
+    constrain(view, Form::make, {{topRule, constant}});
+}
+void updateConstraintTop(ui::View& view, std::optional<double> constant) {
+    constrain(view, Form::update, {{topRule, constant}});
+}
+void setConstraintBottom(ui::View& view, std::optional<double> constant) {
+    constrain(view, Form::make, {{bottomRule, constant}});
+}
+void updateConstraintBottom(ui::View& view, std::optional<double> constant) {
+    constrain(view, Form::update, {{bottomRule, constant}});
+}
 void setConstraintLeadingAndTrailing(ui::View& view, std::optional<double> leadingConstant,
                                      std::optional<double> trailingConstant) {
-    leadingAndTrailing(view, Form::make, leadingConstant, trailingConstant);
+    constrain(view, Form::make, {{leadingRule, leadingConstant}, {trailingRule, trailingConstant}});
 }
 void updateConstraintLeadingAndTrailing(ui::View& view, std::optional<double> leadingConstant,
                                         std::optional<double> trailingConstant) {
-    leadingAndTrailing(view, Form::update, leadingConstant, trailingConstant);
+    constrain(view, Form::update, {{leadingRule, leadingConstant}, {trailingRule, trailingConstant}});
 }
 void setConstraintTopAndBottom(ui::View& view, std::optional<double> topConstant,
                                std::optional<double> bottomConstant) {
-    topAndBottom(view, Form::make, topConstant, bottomConstant);
+    constrain(view, Form::make, {{topRule, topConstant}, {bottomRule, bottomConstant}});
 }
 void updateConstraintTopAndBottom(ui::View& view, std::optional<double> topConstant,
                                   std::optional<double> bottomConstant) {
-    topAndBottom(view, Form::update, topConstant, bottomConstant);
+    constrain(view, Form::update, {{topRule, topConstant}, {bottomRule, bottomConstant}});
 }
 
 void addSubviews(ui::View& view, const std::vector<std::shared_ptr<ui::View>>& views) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/View.hpp"
+#include "tests/layout/LayoutFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +15,11 @@
 namespace {
 
 using layout::Maker;
+using layout_test::Box;
+using layout_test::expectFrame;
 using ui::Rect;
 using ui::Size;
 using ui::View;
-
-// A view whose intrinsic size a test sets.
-class Box : public View {
-public:
-    explicit Box(Size size = {View::noIntrinsicMetric, View::noIntrinsicMetric}) : size_(size) {}
-    Size intrinsicContentSize() const override { return size_; }
-    void setIntrinsic(Size size) {
-        size_ = size;
-        invalidateIntrinsicContentSize();
-    }
-
-private:
-    Size size_;
-};
-
-void expectFrame(const View& view, Rect expected) {
-    const Rect f = view.frame();
-    EXPECT_NEAR(f.origin.x, expected.origin.x, 1e-3);
-    EXPECT_NEAR(f.origin.y, expected.origin.y, 1e-3);
-    EXPECT_NEAR(f.size.width, expected.size.width, 1e-3);
-    EXPECT_NEAR(f.size.height, expected.size.height, 1e-3);
-}
 
 class LayoutTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "platform/layout/Maker.hpp"
 #include "platform/ui/StackView.hpp"
+#include "tests/layout/LayoutFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,27 +10,12 @@
 namespace {
 
 using layout::Maker;
+using layout_test::Box;
+using layout_test::expectFrame;
 using ui::Rect;
 using ui::Size;
 using ui::StackView;
 using ui::View;
-
-class Box : public View {
-public:
-    explicit Box(Size size) : size_(size) {}
-    Size intrinsicContentSize() const override { return size_; }
-
-private:
-    Size size_;
-};
-
-void expectFrame(const View& view, Rect expected) {
-    const Rect f = view.frame();
-    EXPECT_NEAR(f.origin.x, expected.origin.x, 1e-3);
-    EXPECT_NEAR(f.origin.y, expected.origin.y, 1e-3);
-    EXPECT_NEAR(f.size.width, expected.size.width, 1e-3);
-    EXPECT_NEAR(f.size.height, expected.size.height, 1e-3);
-}
 
 // A 300 × 100 horizontal stack with spacing 10 of a (40 × 20), a hidden view, b (60 × 40) and
 // c (20 × 60); c hugs least, so it is the one that stretches under fill.

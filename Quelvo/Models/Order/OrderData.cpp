@@ -1,19 +1,14 @@
 #include "Quelvo/Models/Order/OrderData.hpp"
 
-#include <limits>
-
 #include "Quelvo/Extensions/Double+Format.hpp"
+#include "Quelvo/Extensions/Int+Saturating.hpp"
 
 namespace quelvo {
 
 int64_t OrderData::totalQuantity() const {
     if (!OrderDetails) return 0;
     int64_t total = 0;
-    for (const auto& line : *OrderDetails) {
-        const int64_t quantity = line.Quantity.value_or(0);
-        if (__builtin_add_overflow(total, quantity, &total))
-            total = quantity > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
+    for (const auto& line : *OrderDetails) total = saturatingAdd(total, line.Quantity.value_or(0));
     return total;
 }
 

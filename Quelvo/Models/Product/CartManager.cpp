@@ -1,19 +1,11 @@
 #include "Quelvo/Models/Product/CartManager.hpp"
 
-#include <limits>
-
 #include "Quelvo/Extensions/Double+Format.hpp"
+#include "Quelvo/Extensions/Int+Saturating.hpp"
 
 namespace quelvo {
 
 namespace {
-
-// Quantities come from outside the cart unchecked; a sum past the 64-bit range stays at its end.
-int64_t saturatingAdd(int64_t lhs, int64_t rhs) {
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(lhs, rhs, &sum)) return sum;
-    return rhs > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
 
 bool isIndex(int64_t index, size_t count) { return index >= 0 && static_cast<uint64_t>(index) < count; }
 
