@@ -1,0 +1,33 @@
+# Shared by scripts/test, scripts/demo and .ci/run (sourced, not run).
+
+# quelvo_build BUILD_DIR [CMAKE_ARGS...] [-- BUILD_ARGS...]
+# Configures BUILD_DIR from the repository (Ninja; ccache when installed) and builds it. The build
+# folder is locked meanwhile, so two runs at once take turns instead of writing the same files.
+quelvo_build() {
+  local build="$1"
+  shift
+  local configure=() target=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  target=("$@")
+
+  local launcher=""
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=ccache
+    # Paths under the checkout hash alike, so other checkouts share the cache.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+  fi
+
+  mkdir -p "$build"
+  local lock
+  exec {lock}>"$build/.build-lock"
+  if ! flock -n "$lock"; then
+    echo "waiting for another build in $build" >&2
+    flock "$lock"
+  fi
+  # An empty launcher clears one left in the cache by an earlier configure.
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER_LAUNCHER="$launcher" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" "${configure[@]}" >/dev/null
+  cmake --build "$build" -j "$(nproc)" "${target[@]}"
+  exec {lock}>&-
+}
