@@ -10,13 +10,18 @@ namespace fs = std::filesystem;
 fs::path Bundle::resourcesDirectory() {
     if (const char* fromEnvironment = std::getenv("QUELVO_RESOURCES"); fromEnvironment && *fromEnvironment)
         return fromEnvironment;
+    const fs::path relative = fs::path("share") / "quelvo";
     std::error_code error;
     fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    for (fs::path dir = program.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "resources", error)) return dir / "resources";
-        if (dir == dir.root_path()) break;
+    if (!error) {
+        for (fs::path dir = program.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            if (fs::is_directory(dir / relative, error)) return dir / relative;
+            if (dir == dir.root_path()) break;
+        }
     }
+#ifdef QUELVO_INSTALLED_RESOURCES
+    if (fs::is_directory(QUELVO_INSTALLED_RESOURCES, error)) return QUELVO_INSTALLED_RESOURCES;
+#endif
     return {};
 }
 

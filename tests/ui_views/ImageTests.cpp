@@ -147,7 +147,9 @@ TEST(Images, BundlesAreFoundBesideTheProgramOrWhereTheEnvironmentSays) {
     setenv("QUELVO_RESOURCES", other.path.c_str(), 1);
     EXPECT_EQ(ui::Bundle::resourcesDirectory(), other.path);
     unsetenv("QUELVO_RESOURCES");
-    EXPECT_EQ(ui::Bundle::resourcesDirectory().filename(), "resources");
+    auto found = ui::Bundle::resourcesDirectory();
+    EXPECT_EQ(found.parent_path().filename() / found.filename(), std::filesystem::path("share/quelvo"));
+    EXPECT_TRUE(std::filesystem::is_directory(found / "Quelvo.bundle")) << found;
 }
 
 TEST(Images, TemplateImagesAreDrawnInTheTintColour) {
