@@ -1,4 +1,4 @@
-#include "platform/foundation/Coding.hpp"
+#include "platform/foundation/RecordCoding.hpp"
 
 #include "platform/foundation/UTF8.hpp"
 

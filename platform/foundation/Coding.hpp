@@ -23,8 +23,8 @@
 //   static void decode(const nlohmann::json&, T&, const DecodingOptions&); // throws DecodingError
 //   static nlohmann::json encode(const T&);                              // throws EncodingError
 // Provided here: bool, integers (whole numbers in range only), double, std::string, nlohmann::json
-// (passed through), std::vector of anything codable, records declared with FOUNDATION_RECORD, and
-// enumerations with raw values through RawValueCoding. The errors only travel inside the coder;
+// (passed through), std::vector of anything codable, records declared with FOUNDATION_RECORD (their
+// coding in RecordCoding.hpp), and enumerations with raw values through RawValueCoding. The errors only travel inside the coder;
 // JSONDecoder and JSONEncoder hand them out as results.
 
 namespace foundation {
@@ -211,68 +211,24 @@ constexpr Field<C, M> field(std::string_view name, std::optional<M> C::*member) 
     return {name, member};
 }
 
-// Finds a record's keys in a JSON object, converting the object's keys first when asked.
-class KeyLookup {
-public:
-    KeyLookup(const nlohmann::json& object, const DecodingOptions& options);
-    const nlohmann::json* find(std::string_view key) const;
-
-private:
-    const nlohmann::json& object_;
-    bool converted_ = false;
-    std::vector<std::pair<std::string, const nlohmann::json*>> convertedKeys_;
-};
-
 template <typename T>
 concept Record = requires { T::codingFields(); };
+
+// A record's coding: defined in RecordCoding.hpp and compiled once, in the record's own source file;
+// the units that read or write records only call it.
+template <typename T>
+struct RecordCoding {
+    static void decode(const nlohmann::json& json, T& out, const DecodingOptions& options);
+    static nlohmann::json encode(const T& value);
+};
 
 template <Record T>
 struct Coding<T> {
     static constexpr const char* typeName = "Object";
-
     static void decode(const nlohmann::json& json, T& out, const DecodingOptions& options) {
-        if (!json.is_object()) throw DecodingError::typeMismatch(typeName, jsonTypeName(json));
-        KeyLookup lookup(json, options);
-        std::apply([&](const auto&... fields) { (decodeField(lookup, out, fields, options), ...); },
-                   T::codingFields());
+        RecordCoding<T>::decode(json, out, options);
     }
-
-    static nlohmann::json encode(const T& value) {
-        auto object = nlohmann::json::object();
-        std::apply([&](const auto&... fields) { (encodeField(object, value, fields), ...); }, T::codingFields());
-        return object;
-    }
-
-private:
-    template <typename M>
-    static void decodeField(const KeyLookup& lookup, T& out, const Field<T, M>& field, const DecodingOptions& options) {
-        auto& slot = out.*(field.member);
-        const nlohmann::json* json = lookup.find(field.name);
-        // Absent and null both mean "not given".
-        if (!json || json->is_null()) {
-            slot.reset();
-            return;
-        }
-        try {
-            Coding<M>::decode(*json, slot.emplace(), options);
-        } catch (DecodingError& error) {
-            slot.reset();
-            error.prepend(CodingKey{std::string(field.name)});
-            throw;
-        }
-    }
-
-    template <typename M>
-    static void encodeField(nlohmann::json& object, const T& value, const Field<T, M>& field) {
-        const auto& slot = value.*(field.member);
-        if (!slot) return;  // unset fields are left out, never written as null
-        try {
-            object[std::string(field.name)] = Coding<M>::encode(*slot);
-        } catch (EncodingError& error) {
-            error.prepend(CodingKey{std::string(field.name)});
-            throw;
-        }
-    }
+    static nlohmann::json encode(const T& value) { return RecordCoding<T>::encode(value); }
 };
 
 // Coding for an enumeration with raw values. The specialisation names the two conversions:
@@ -300,6 +256,9 @@ struct RawValueCoding {
 // Declares a record's coded fields inside its definition: the key of each field is its name.
 //   struct VatInfor { std::optional<int64_t> ID; std::optional<std::string> OrderCode;
 //                     FOUNDATION_RECORD(VatInfor, ID, OrderCode) };
+// The record's source file compiles its coding, once for the whole program:
+//   #include "platform/foundation/RecordCoding.hpp"
+//   template struct foundation::RecordCoding<quelvo::VatInfor>;
 #define FOUNDATION_RECORD(Type, ...)                                                               \
     static constexpr auto codingFields() {                                                         \
         return std::make_tuple(FOUNDATION_FOR_EACH(FOUNDATION_RECORD_FIELD, Type __VA_OPT__(, ) __VA_ARGS__)); \

@@ -10,6 +10,7 @@
 #include "Quelvo/Models/Authenticate/UserData.hpp"
 #include "Quelvo/ViewControllers/Authenticate/SignUpParam.hpp"
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/RecordCoding.hpp"
 
 namespace {
 

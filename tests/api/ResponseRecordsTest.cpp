@@ -9,6 +9,8 @@
 #include "Quelvo/Commons/Fatal.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "platform/foundation/JSONDecoder.hpp"
+// For the record templates' arguments the module itself does not use.
+#include "platform/foundation/RecordCoding.hpp"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "platform/foundation/JSONDecoder.hpp"
 #include "platform/foundation/JSONEncoder.hpp"
+#include "platform/foundation/RecordCoding.hpp"
 
 namespace {
 

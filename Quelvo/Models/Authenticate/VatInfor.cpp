@@ -7,6 +7,7 @@
 #include "Quelvo/API/APIController.hpp"
 #include "Quelvo/Commons/Logger.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
+#include "platform/foundation/RecordCoding.hpp"
 
 namespace quelvo {
 
@@ -49,3 +50,5 @@ void VatInfor::requestEditVat(const std::string& with, const std::string& taxNum
 }
 
 }  // namespace quelvo
+
+template struct foundation::RecordCoding<quelvo::VatInfor>;

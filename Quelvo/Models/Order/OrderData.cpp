@@ -2,6 +2,7 @@
 
 #include "Quelvo/Extensions/Double+Format.hpp"
 #include "Quelvo/Extensions/Int+Saturating.hpp"
+#include "platform/foundation/RecordCoding.hpp"
 
 namespace quelvo {
 
@@ -26,3 +27,5 @@ std::string OrderData::totalPrice() const {
 }
 
 }  // namespace quelvo
+
+template struct foundation::RecordCoding<quelvo::OrderData>;

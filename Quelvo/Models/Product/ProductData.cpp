@@ -1,5 +1,6 @@
 #include "Quelvo/Models/Product/ProductData.hpp"
 
+#include "platform/foundation/RecordCoding.hpp"
 #include "platform/foundation/UnicodeText.hpp"
 
 namespace quelvo {
@@ -38,3 +39,8 @@ double ProductData::price() const {
 }
 
 }  // namespace quelvo
+
+template struct foundation::RecordCoding<quelvo::Details>;
+template struct foundation::RecordCoding<quelvo::OptionGroups>;
+template struct foundation::RecordCoding<quelvo::Prices>;
+template struct foundation::RecordCoding<quelvo::ProductData>;

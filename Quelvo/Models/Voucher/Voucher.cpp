@@ -1,5 +1,7 @@
 #include "Quelvo/Models/Voucher/Voucher.hpp"
 
+#include "platform/foundation/RecordCoding.hpp"
+
 namespace quelvo {
 
 int64_t rawValue(VoucherUseType type) { return type == VoucherUseType::amount ? 1 : 2; }
@@ -14,3 +16,5 @@ std::optional<VoucherUseType> fromRawValue<VoucherUseType>(int64_t raw) {
 }
 
 }  // namespace quelvo
+
+template struct foundation::RecordCoding<quelvo::Voucher>;

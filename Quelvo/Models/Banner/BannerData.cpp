@@ -1,0 +1,5 @@
+#include "Quelvo/Models/Banner/BannerData.hpp"
+
+#include "platform/foundation/RecordCoding.hpp"
+
+template struct foundation::RecordCoding<quelvo::BannerData>;

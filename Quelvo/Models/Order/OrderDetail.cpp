@@ -1,0 +1,5 @@
+#include "Quelvo/Models/Order/OrderDetail.hpp"
+
+#include "platform/foundation/RecordCoding.hpp"
+
+template struct foundation::RecordCoding<quelvo::OrderDetail>;

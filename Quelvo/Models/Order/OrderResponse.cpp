@@ -1,0 +1,5 @@
+#include "Quelvo/Models/Order/OrderResponse.hpp"
+
+#include "platform/foundation/RecordCoding.hpp"
+
+template struct foundation::RecordCoding<quelvo::OrderResponse>;

@@ -1,0 +1,5 @@
+#include "Quelvo/ViewControllers/Authenticate/SignUpParam.hpp"
+
+#include "platform/foundation/RecordCoding.hpp"
+
+template struct foundation::RecordCoding<quelvo::SignUpParam>;
