@@ -11,13 +11,20 @@
 
 namespace {
 
-void usage() {
-    std::fprintf(stderr,
+void usage(std::FILE* out) {
+    std::fprintf(out,
                  "usage: quelvo-devserver [--port N] [--address ADDRESS] [--data DIR] [--admin]\n"
                  "  --port N           port to listen on (default 8443; 0 picks a free one)\n"
                  "  --address ADDRESS  address to listen on (default 127.0.0.1)\n"
                  "  --data DIR         fixture directory (default: the bundled data)\n"
-                 "  --admin            enable the /__admin/ API (faults, request log, reset, otp) on loopback\n");
+                 "  --admin            enable the /__admin/ API (faults, request log, reset, otp) on loopback\n"
+                 "  --help             print this and exit\n");
+}
+
+int misuse(const std::string& problem) {
+    std::fprintf(stderr, "quelvo-devserver: %s\n", problem.c_str());
+    usage(stderr);
+    return 2;
 }
 
 }  // namespace
@@ -27,24 +34,27 @@ int main(int argc, char** argv) {
     options.port = 8443;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (argument == "--port" && hasValue) {
-            char* end = nullptr;
-            long port = std::strtol(argv[++i], &end, 10);
-            if (*end || port < 0 || port > 65535) {
-                std::fprintf(stderr, "quelvo-devserver: not a port: %s\n", argv[i]);
-                return 2;
-            }
-            options.port = static_cast<int>(port);
-        } else if (argument == "--address" && hasValue) {
-            options.address = argv[++i];
-        } else if (argument == "--data" && hasValue) {
-            options.dataDirectory = argv[++i];
-        } else if (argument == "--admin") {
+        if (argument == "--help" || argument == "-h") {
+            usage(stdout);
+            return 0;
+        }
+        if (argument == "--admin") {
             options.adminEndpoints = true;
+            continue;
+        }
+        if (argument != "--port" && argument != "--address" && argument != "--data")
+            return misuse("unknown option: " + argument);
+        if (i + 1 >= argc) return misuse(argument + " needs a value");
+        std::string value = argv[++i];
+        if (argument == "--port") {
+            char* end = nullptr;
+            long port = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end || port < 0 || port > 65535) return misuse("not a port: " + value);
+            options.port = static_cast<int>(port);
+        } else if (argument == "--address") {
+            options.address = value;
         } else {
-            usage();
-            return argument == "--help" || argument == "-h" ? 0 : 2;
+            options.dataDirectory = value;
         }
     }
 

@@ -134,6 +134,7 @@ void addCatalogueRoutes(Router& router) {
     router.get("/store/gets", stores);
     router.get("/banner/gets", guarded(banners));
     router.get("/static/*", image);
+    router.get("/images/*", image);
     router.get("/promo/*", promotion);
 }
 

@@ -250,6 +250,9 @@ void Server::start() {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // Headers and body go out as separate TLS records; with Nagle's algorithm the second waits for
+    // the client's delayed ACK of the first, about 40 ms on every answer.
+    http->set_tcp_nodelay(true);
     http->set_keep_alive_max_count(1000);
     http->set_keep_alive_timeout(5);
     auto handler = [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {

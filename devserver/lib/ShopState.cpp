@@ -1,5 +1,6 @@
 #include "devserver/lib/ShopState.hpp"
 
+#include "devserver/lib/Server.hpp"
 #include "devserver/lib/State.hpp"
 
 #include <algorithm>
@@ -26,10 +27,12 @@ const json* findByID(const json& list, int64_t id) {
     return nullptr;
 }
 
-// Adds to the set the path of every image URL on the fixtures' own origin.
+// Adds to the set the path of an image URL on one of the origins the test server answers for.
 void collectImage(std::set<std::string>& paths, const std::string& url) {
-    std::string prefix = ShopState::origin;
-    if (url.rfind(prefix, 0) == 0) paths.insert(url.substr(prefix.size()));
+    for (const auto& host : Server::hostNames()) {
+        std::string prefix = "https://" + host;
+        if (url.rfind(prefix + "/", 0) == 0) paths.insert(url.substr(prefix.size()));
+    }
 }
 
 std::map<int64_t, json> byCustomer(const json& fixture) {
@@ -82,6 +85,7 @@ void ShopState::reset(const State& state) {
     imagePaths.clear();
     for (const auto& product : products) collectImage(imagePaths, product.value("Thumbnail", ""));
     for (const auto& banner : banners) collectImage(imagePaths, banner.value("ImageUrl", ""));
+    for (const auto& customer : state.customers) collectImage(imagePaths, customer.record.value("Avatar", ""));
 
     addresses = byCustomer(state.loadFixture("addresses.json"));
     for (auto& [customerID, list] : addresses) {

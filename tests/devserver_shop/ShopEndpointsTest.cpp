@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -19,10 +20,16 @@ class ShopEndpointsTest : public testsupport::ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        client_ = std::make_unique<httplib::SSLClient>(host, server().port());
-        client_->set_ca_cert_path(server().caFile());
-        client_->enable_server_certificate_verification(true);
-        client_->set_hostname_addr_map({{host, "127.0.0.1"}});
+        client_ = clientFor(host);
+    }
+
+    // A verifying client that reaches the test server under one of its host names.
+    std::unique_ptr<httplib::SSLClient> clientFor(const std::string& name) {
+        auto client = std::make_unique<httplib::SSLClient>(name, server().port());
+        client->set_ca_cert_path(server().caFile());
+        client->enable_server_certificate_verification(true);
+        client->set_hostname_addr_map({{name, "127.0.0.1"}});
+        return client;
     }
 
     httplib::SSLClient& client() { return *client_; }
@@ -84,6 +91,22 @@ TEST_F(ShopEndpointsTest, CatalogueIsConsistent) {
     EXPECT_EQ(getJSON("/product/vrk/gets").size(), 6u);
     EXPECT_EQ(getJSON("/product/detail?id=9999", {}, 400).value("Message", ""), "Không tìm thấy sản phẩm");
     EXPECT_EQ(client().Get("/static/product-9999.png")->status, 404);
+}
+
+TEST_F(ShopEndpointsTest, SeededCustomersAvatarsArePictures) {
+    std::ifstream fixture(std::string(QUELVO_DEVSERVER_DATA) + "/customers.json");
+    json customers = json::parse(fixture);
+    ASSERT_FALSE(customers.empty());
+    for (const auto& customer : customers) {
+        // On the production origin, which the test server answers for as well.
+        std::string url = customer.at("Avatar").get<std::string>(), avatarHost = "api.quelvo.example";
+        ASSERT_EQ(url.rfind("https://" + avatarHost + "/", 0), 0u) << url;
+        auto image = clientFor(avatarHost)->Get(url.substr(("https://" + avatarHost).size()));
+        ASSERT_TRUE(image && image->status == 200) << url;
+        EXPECT_EQ(image->get_header_value("Content-Type"), "image/png");
+        EXPECT_EQ(image->body.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    }
+    EXPECT_EQ(client().Get("/images/avatars/9999.png")->status, 404);
 }
 
 TEST_F(ShopEndpointsTest, SearchIgnoresCaseAndCompositionAndPages) {
