@@ -1,4 +1,4 @@
-# Shared by scripts/test, scripts/demo and .ci/run (sourced, not run).
+# Shared by scripts/test, scripts/demo and .ci/run (sourced, not run; they set $root to the checkout).
 
 # quelvo_build BUILD_DIR [CMAKE_ARGS...] [-- BUILD_ARGS...]
 # Configures BUILD_DIR from the repository (Ninja; ccache when installed) and builds it. The build

@@ -14,9 +14,10 @@ fs::path Bundle::resourcesDirectory() {
     std::error_code error;
     fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
-        for (fs::path dir = program.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        // Only the program's folder and the one above: a walk further up could pick up a folder
+        // that anyone may create, such as /tmp/share/quelvo.
+        for (const fs::path& dir : {program.parent_path(), program.parent_path().parent_path()}) {
             if (fs::is_directory(dir / relative, error)) return dir / relative;
-            if (dir == dir.root_path()) break;
         }
     }
 #ifdef QUELVO_INSTALLED_RESOURCES

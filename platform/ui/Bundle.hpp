@@ -8,9 +8,9 @@
 namespace ui {
 
 // A folder of resources. The module's own images live in Quelvo.bundle and the host's in Host.bundle,
-// both in the resources folder: $QUELVO_RESOURCES when set; else the first "share/quelvo" found
-// walking up from the running program's folder (a build tree, or an installed tree with the program
-// in its bin/); else share/quelvo under the prefix the library was configured to install to.
+// both in the resources folder: $QUELVO_RESOURCES when set; else "share/quelvo" in the running
+// program's folder or the one above it (a build folder, or an installed tree with the program in its
+// bin/); else share/quelvo under the prefix the library was configured to install to.
 class Bundle {
 public:
     explicit Bundle(std::filesystem::path bundlePath);
