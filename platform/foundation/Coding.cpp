@@ -106,6 +106,14 @@ void checkEncodable(const nlohmann::json& value) {
     }
 }
 
+DecodingError numberDoesNotFit(const nlohmann::json& number, const char* typeName) {
+    return DecodingError::dataCorrupted("number " + number.dump() + " does not fit in " + typeName);
+}
+
+DecodingError noCaseHasRawValue(const nlohmann::json& raw) {
+    return DecodingError::dataCorrupted("no case has the raw value " + raw.dump());
+}
+
 KeyLookup::KeyLookup(const nlohmann::json& object, const DecodingOptions& options) : object_(object) {
     if (!options.convertKeysFromSnakeCase) return;
     bool anyUnderscore = false;

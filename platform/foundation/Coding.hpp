@@ -42,6 +42,11 @@ std::string jsonTypeName(const nlohmann::json& value);
 // Fails on a non-finite number anywhere inside the value.
 void checkEncodable(const nlohmann::json& value);
 
+// Errors that show the offending JSON value. Out of line, so that the units decoding numbers and raw
+// values do not each compile the JSON writer.
+DecodingError numberDoesNotFit(const nlohmann::json& number, const char* typeName);
+DecodingError noCaseHasRawValue(const nlohmann::json& raw);
+
 template <typename T>
 struct Coding {};
 
@@ -89,23 +94,24 @@ struct Coding<T> {
         using value_t = nlohmann::json::value_t;
         switch (json.type()) {
         case value_t::number_integer: {
-            auto value = json.get<int64_t>();
-            if (!std::in_range<T>(value)) throw doesNotFit(json);
+            auto value = json.get_ref<const nlohmann::json::number_integer_t&>();
+            if (!std::in_range<T>(value)) throw numberDoesNotFit(json, typeName);
             out = static_cast<T>(value);
             return;
         }
         case value_t::number_unsigned: {
-            auto value = json.get<uint64_t>();
-            if (!std::in_range<T>(value)) throw doesNotFit(json);
+            auto value = json.get_ref<const nlohmann::json::number_unsigned_t&>();
+            if (!std::in_range<T>(value)) throw numberDoesNotFit(json, typeName);
             out = static_cast<T>(value);
             return;
         }
         case value_t::number_float: {
             // A whole number written with a fraction or exponent ("12.0", "1e3") still counts.
-            double value = json.get<double>();
+            double value = json.get_ref<const nlohmann::json::number_float_t&>();
             const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
             const double lowest = std::is_signed_v<T> ? -limit : 0.0;
-            if (std::trunc(value) != value || value < lowest || value >= limit) throw doesNotFit(json);
+            if (std::trunc(value) != value || value < lowest || value >= limit)
+                throw numberDoesNotFit(json, typeName);
             out = static_cast<T>(value);
             return;
         }
@@ -115,11 +121,6 @@ struct Coding<T> {
     }
 
     static nlohmann::json encode(T value) { return value; }
-
-private:
-    static DecodingError doesNotFit(const nlohmann::json& json) {
-        return DecodingError::dataCorrupted("number " + json.dump() + " does not fit in " + typeName);
-    }
 };
 
 template <>
@@ -129,8 +130,7 @@ struct Coding<double> {
         if (!json.is_number()) throw DecodingError::typeMismatch(typeName, jsonTypeName(json));
         out = json.get<double>();
         // A literal too large for a double ("1e400") would otherwise come out as infinity.
-        if (!std::isfinite(out))
-            throw DecodingError::dataCorrupted("number " + json.dump() + " does not fit in " + typeName);
+        if (!std::isfinite(out)) throw numberDoesNotFit(json, typeName);
     }
     static nlohmann::json encode(double value) {
         if (!std::isfinite(value))
@@ -244,7 +244,7 @@ struct RawValueCoding {
         Raw raw{};
         Coding<Raw>::decode(json, raw, options);
         std::optional<E> value = Coding<E>::fromRaw(raw);
-        if (!value) throw DecodingError::dataCorrupted("no case has the raw value " + json.dump());
+        if (!value) throw noCaseHasRawValue(json);
         out = *value;
     }
 
