@@ -214,8 +214,8 @@ constexpr Field<C, M> field(std::string_view name, std::optional<M> C::*member) 
 template <typename T>
 concept Record = requires { T::codingFields(); };
 
-// A record's coding: defined in RecordCoding.hpp and compiled once, in the record's own source file;
-// the units that read or write records only call it.
+// A record's coding: defined in RecordCoding.hpp and compiled once for the program (see there); the
+// units that read or write records only call it.
 template <typename T>
 struct RecordCoding {
     static void decode(const nlohmann::json& json, T& out, const DecodingOptions& options);
@@ -256,8 +256,7 @@ struct RawValueCoding {
 // Declares a record's coded fields inside its definition: the key of each field is its name.
 //   struct VatInfor { std::optional<int64_t> ID; std::optional<std::string> OrderCode;
 //                     FOUNDATION_RECORD(VatInfor, ID, OrderCode) };
-// The record's source file compiles its coding, once for the whole program:
-//   #include "platform/foundation/RecordCoding.hpp"
+// One source file compiles its coding for the whole program (see RecordCoding.hpp):
 //   template struct foundation::RecordCoding<quelvo::VatInfor>;
 #define FOUNDATION_RECORD(Type, ...)                                                               \
     static constexpr auto codingFields() {                                                         \

@@ -12,13 +12,14 @@
 #include "platform/foundation/CodingError.hpp"
 
 // The coding of records declared with FOUNDATION_RECORD. Walking a record's fields makes a lot of
-// template code, so it is compiled once per record: the record's source file includes this header
-// and names each of its records,
+// template code, so it is compiled once per record, by one line in one source file:
 //   template struct foundation::RecordCoding<quelvo::VatInfor>;
-// and every other unit only calls that copy through the declarations in Coding.hpp. A record with no
-// such line fails to link ("undefined reference to foundation::RecordCoding<...>::decode"). A record
-// template is named with each argument the module uses; a test with records of its own includes
-// this header instead.
+// in the record's own source file when it has one, else in the source file of the service that
+// requests it (a unit that compiles JSON code anyway: a file of its own would cost more than it
+// saves). Every other unit only calls that copy through the declarations in Coding.hpp. A record
+// used without such a line fails to link ("undefined reference to foundation::RecordCoding<...>").
+// A record template is named with each argument the module uses; a test with records of its own
+// includes this header instead.
 
 namespace foundation {
 

@@ -9,6 +9,7 @@
 #include "Quelvo/Extensions/Encodable.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "platform/dispatch/MainLoop.hpp"
+#include "platform/foundation/RecordCoding.hpp"
 
 namespace quelvo {
 
@@ -105,3 +106,6 @@ void AddressService::requestDeleteAddress(int64_t with, Completion completion) {
 }
 
 }  // namespace quelvo
+
+template struct foundation::RecordCoding<quelvo::AddressParam>;
+template struct foundation::RecordCoding<quelvo::WardDistrictData>;

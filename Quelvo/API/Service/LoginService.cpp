@@ -8,6 +8,7 @@
 #include "Quelvo/Extensions/Encodable.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "platform/dispatch/MainLoop.hpp"
+#include "platform/foundation/RecordCoding.hpp"
 
 namespace quelvo {
 
@@ -116,3 +117,6 @@ void LoginService::requestPasswordComplete(const nlohmann::json& body, TextCompl
 }
 
 }  // namespace quelvo
+
+template struct foundation::RecordCoding<quelvo::ResponseOTP>;
+template struct foundation::RecordCoding<quelvo::SignUpParam>;

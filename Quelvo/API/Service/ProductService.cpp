@@ -4,6 +4,7 @@
 
 #include "Quelvo/API/APIController.hpp"
 #include "Quelvo/Commons/Logger.hpp"
+#include "platform/foundation/RecordCoding.hpp"
 
 namespace quelvo {
 
@@ -60,3 +61,5 @@ void ProductService::requestSearchProduct(const std::string& with, int64_t page,
 }
 
 }  // namespace quelvo
+
+template struct foundation::RecordCoding<quelvo::ResponseSearchProduct<quelvo::ProductData>>;

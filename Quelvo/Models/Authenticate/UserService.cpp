@@ -1,5 +1,7 @@
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 
+#include "platform/foundation/RecordCoding.hpp"
+
 namespace quelvo {
 
 UserService& UserService::shared() {
@@ -20,3 +22,5 @@ void UserService::removeDataUserService() {
 }
 
 }  // namespace quelvo
+
+template struct foundation::RecordCoding<quelvo::UserData>;

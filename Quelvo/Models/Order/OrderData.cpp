@@ -29,3 +29,4 @@ std::string OrderData::totalPrice() const {
 }  // namespace quelvo
 
 template struct foundation::RecordCoding<quelvo::OrderData>;
+template struct foundation::RecordCoding<quelvo::OrderDetail>;

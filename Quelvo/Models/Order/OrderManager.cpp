@@ -7,6 +7,7 @@
 #include "Quelvo/Commons/Redaction.hpp"
 #include "Quelvo/Extensions/Encodable.hpp"
 #include "platform/dispatch/MainLoop.hpp"
+#include "platform/foundation/RecordCoding.hpp"
 
 namespace quelvo {
 
@@ -72,3 +73,5 @@ void OrderService::requestDeleteYourOrder(const std::string& with, TextCompletio
 }
 
 }  // namespace quelvo
+
+template struct foundation::RecordCoding<quelvo::OrderResponse>;

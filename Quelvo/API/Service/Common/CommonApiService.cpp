@@ -10,6 +10,7 @@
 #include "Quelvo/Commons/Redaction.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "Quelvo/Models/Voucher/VoucherService.hpp"
+#include "platform/foundation/RecordCoding.hpp"
 
 namespace quelvo {
 
@@ -102,3 +103,9 @@ void CommonAPIService::getVoucher(Completion completion) {
 }
 
 }  // namespace quelvo
+
+template struct foundation::RecordCoding<quelvo::AddressData>;
+template struct foundation::RecordCoding<quelvo::AreaProvinceData>;
+template struct foundation::RecordCoding<quelvo::BannerData>;
+template struct foundation::RecordCoding<quelvo::ProductCategory>;
+template struct foundation::RecordCoding<quelvo::StoreData>;

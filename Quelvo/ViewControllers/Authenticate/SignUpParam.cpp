@@ -1,5 +1,0 @@
-#include "Quelvo/ViewControllers/Authenticate/SignUpParam.hpp"
-
-#include "platform/foundation/RecordCoding.hpp"
-
-template struct foundation::RecordCoding<quelvo::SignUpParam>;
