@@ -6,6 +6,7 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/ui/BarButtonItem.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Coder.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/NavigationBar.hpp"
 #include "platform/ui/NavigationItem.hpp"
@@ -21,6 +22,9 @@ namespace {
 // A screen with a button, counting its hooks and what its button and its observer receive.
 class Form : public quelvo::BackNavigationVC {
 public:
+    Form() = default;
+    explicit Form(const ui::Coder& coder) : BackNavigationVC(coder) {}
+
     void viewDidLoad() override {
         BackNavigationVC::viewDidLoad();
         button->setTitle("Gửi");
@@ -133,6 +137,25 @@ TEST_F(BaseScreens, AHiddenHeaderLeavesTheTopToTheScreen) {
     EXPECT_EQ(plain->hooks, 2);
     EXPECT_EQ(plain->view()->subviews().front(), plain->backgroundImageView());
     EXPECT_EQ(driver.findByText("Quelvo").get(), static_cast<ui::View*>(plain->headerView()->navigationBar().get())) << "the default title";
+}
+
+TEST_F(BaseScreens, AScreenFromAnArchiveKeepsItsOwnViewAndTop) {
+    ui::Coder coder("Booking");
+    auto scene = coder.decode<Form>();
+    auto archived = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    archived->setAccessibilityIdentifier("scene");
+    scene->setViewLoader([archived] { return archived; });
+    scene->setHiddenHeaderView(true);
+    coder.awakeDecodedObjects();
+    push(scene);
+    EXPECT_EQ(scene->view(), archived);
+    EXPECT_EQ(driver.findByTypeName("HeaderView"), nullptr);
+    scene->showLoading();
+    EXPECT_EQ(archived->subviews().back(), scene->viewLockScreen());
+    scene->hideLoading();
+    settle();
+    ASSERT_NE(driver.tap("Gửi"), nullptr);
+    EXPECT_EQ(*scene->taps, 1);
 }
 
 TEST_F(BaseScreens, ExactlyOneHeaderShows) {
