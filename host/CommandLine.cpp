@@ -8,7 +8,7 @@
 namespace host {
 
 namespace {
-constexpr const char* journeySuffix = ".journey";
+constexpr const char* journeySuffix = ".txt";
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {

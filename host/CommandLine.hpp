@@ -26,7 +26,7 @@ std::string usage();
 std::filesystem::path journeysDirectory();
 // The journey files of the folder, sorted by name.
 std::vector<std::filesystem::path> bundledJourneys();
-// The file a journey argument names: a bundled journey by name (with or without ".journey"), or
+// The file a journey argument names: a bundled journey by name (with or without ".txt"), or
 // any path that holds a "/". None, with `problem` set, when there is no such file.
 std::optional<std::filesystem::path> journeyFile(const std::string& journey, std::string& problem);
 

@@ -44,7 +44,7 @@ TEST(CommandLine, OneJourneyOrStandardInputAndNothingUnknown) {
     }
     std::string problem;
     EXPECT_TRUE(host::journeyFile("default", problem));
-    EXPECT_TRUE(host::journeyFile("sign-in.journey", problem));
+    EXPECT_TRUE(host::journeyFile("sign-in.txt", problem));
     EXPECT_FALSE(host::journeyFile("nowhere", problem));
     EXPECT_NE(problem.find("no journey nowhere"), std::string::npos);
     EXPECT_NE(host::usage().find("usage: quelvo-demo [JOURNEY | -]"), std::string::npos);
@@ -79,9 +79,9 @@ protected:
 
 TEST_F(Runner, ACommandThatCannotBeCarriedOutNamesTheLineAndWhatIsOnScreen) {
     std::istringstream journey("show\n\n# the bank's home\ntap \"Phổ biến\"\nshow\n");
-    auto failure = runner.run(journey, "broken.journey");
+    auto failure = runner.run(journey, "broken.txt");
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->rfind("broken.journey line 4: tap \"Phổ biến\"\nno visible view shows \"Phổ biến\"\n", 0), 0u)
+    EXPECT_EQ(failure->rfind("broken.txt line 4: tap \"Phổ biến\"\nno visible view shows \"Phổ biến\"\n", 0), 0u)
         << *failure;
     EXPECT_NE(failure->find("On screen (top screen TorvaneHomeViewController):"), std::string::npos);
     EXPECT_NE(failure->find("Button \"Mua sắm\""), std::string::npos);
