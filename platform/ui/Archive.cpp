@@ -361,7 +361,7 @@ private:
                 !prototype["reuseIdentifier"].is_string())
                 fail("a prototype of " + inQuotes(list.description) + " has no reuseIdentifier");
             std::string identifier = prototype["reuseIdentifier"];
-            Nib nib(document_->label + " prototype " + inQuotes(identifier),
+            Nib nib(document_->name,
                     prototypeFactory(document_, &prototype, controller_ ? controller_->object.controller : nullptr,
                                      controllerClass_));
             if (table) table->registerNib(nib, identifier);

@@ -21,6 +21,15 @@ std::map<Key, std::map<std::string, Storyboard::SceneFactory>>& registry() {
 
 const Bundle* orMain(const Bundle* bundle) { return bundle ? bundle : &Bundle::main(); }
 
+// The factory registered in code for the scene, or none.
+const Storyboard::SceneFactory* registeredScene(const Bundle* bundle, const std::string& storyboard,
+                                                const std::string& identifier) {
+    auto scenes = registry().find({bundle, storyboard});
+    if (scenes == registry().end()) return nullptr;
+    auto scene = scenes->second.find(identifier);
+    return scene == scenes->second.end() || !scene->second ? nullptr : &scene->second;
+}
+
 }  // namespace
 
 Storyboard::Storyboard(std::string name, const Bundle* bundle)
@@ -32,12 +41,7 @@ Storyboard::Storyboard(std::string name, const Bundle* bundle)
 std::shared_ptr<ViewController> Storyboard::instantiateViewController(const std::string& identifier) const {
     std::shared_ptr<ViewController> controller;
     Coder coder(name_);
-    auto storyboard = registry().find({bundle_, name_});
-    auto scene = storyboard == registry().end() ? nullptr : [&]() -> const SceneFactory* {
-        auto found = storyboard->second.find(identifier);
-        return found == storyboard->second.end() || !found->second ? nullptr : &found->second;
-    }();
-    if (scene) controller = (*scene)(coder);
+    if (auto scene = registeredScene(bundle_, name_, identifier)) controller = (*scene)(coder);
     else if (archive_ && archive_->hasScene(identifier)) controller = archive_->instantiateScene(identifier, coder);
     else foundation::fatalError("Storyboard '" + name_ + "' has no scene with identifier '" + identifier + "'");
     if (!controller)
