@@ -184,24 +184,24 @@ private:
 
     struct PendingConstraint {
         std::shared_ptr<View> holder;
-        const json* spec;
+        const json* wiring;
     };
 
     // "first.attr == [m *] second.attr [+|- c] [@p]" or "first.attr == c [@p]".
     void activate(const PendingConstraint& pending) {
         std::string text;
         std::optional<std::string> id;
-        if (pending.spec->is_string()) {
-            text = *pending.spec;
-        } else if (pending.spec->is_object() && pending.spec->contains("constraint") &&
-                   (*pending.spec)["constraint"].is_string()) {
-            text = (*pending.spec)["constraint"];
-            if (pending.spec->contains("id")) {
-                if (!(*pending.spec)["id"].is_string()) fail("a constraint's id must be a text");
-                id = (*pending.spec)["id"].get<std::string>();
+        if (pending.wiring->is_string()) {
+            text = *pending.wiring;
+        } else if (pending.wiring->is_object() && pending.wiring->contains("constraint") &&
+                   (*pending.wiring)["constraint"].is_string()) {
+            text = (*pending.wiring)["constraint"];
+            if (pending.wiring->contains("id")) {
+                if (!(*pending.wiring)["id"].is_string()) fail("a constraint's id must be a text");
+                id = (*pending.wiring)["id"].get<std::string>();
             }
         } else {
-            fail("a constraint must be a text or {\"id\": …, \"constraint\": …}, not " + pending.spec->dump());
+            fail("a constraint must be a text or {\"id\": …, \"constraint\": …}, not " + pending.wiring->dump());
         }
         std::istringstream tokens(text);
         std::vector<std::string> words;
@@ -317,18 +317,18 @@ private:
         if (!actions.is_array()) fail("actions of " + inQuotes(sender.description) + " must be a list");
         auto control = std::dynamic_pointer_cast<Control>(sender.object.view);
         if (!control) fail(inQuotes(sender.description) + " (" + sender.className + ") is not a control and sends no actions");
-        for (const auto& spec : actions) {
-            if (!spec.is_object() || !spec.contains("action") || !spec["action"].is_string())
+        for (const auto& wiring : actions) {
+            if (!wiring.is_object() || !wiring.contains("action") || !wiring["action"].is_string())
                 fail("an action of " + inQuotes(sender.description) + " must be {\"action\": name, …}");
-            std::string name = spec["action"];
+            std::string name = wiring["action"];
             std::string context = "action " + inQuotes(name) + " of " + inQuotes(sender.description);
-            auto event = controlEvents().find(spec.value("event", std::string("touchUpInside")));
-            if (!spec.value("event", json("touchUpInside")).is_string() || event == controlEvents().end())
-                fail(context + " has an unknown event");
+            if (!wiring.value("event", json("touchUpInside")).is_string()) fail(context + " has an unknown event");
+            auto event = controlEvents().find(wiring.value("event", std::string("touchUpInside")));
+            if (event == controlEvents().end()) fail(context + " has an unknown event");
             const Made* target = nullptr;
-            if (spec.contains("target")) {
-                if (!spec["target"].is_string()) fail(context + " must name its target by id");
-                target = &object(spec["target"], context);
+            if (wiring.contains("target")) {
+                if (!wiring["target"].is_string()) fail(context + " must name its target by id");
+                target = &object(wiring["target"], context);
             } else if (sceneView_) {
                 target = &*controller_;
             } else {
@@ -401,6 +401,9 @@ auto guarded(const Archive::Document& document, F&& build) {
         return build();
     } catch (const ArchiveFault& fault) {
         foundation::fatalError(document.label + ": " + fault.what());
+    } catch (const json::exception& fault) {
+        // A value of another JSON kind where the archive's form wants one.
+        foundation::fatalError(document.label + ": malformed archive: " + fault.what());
     }
 }
 
@@ -471,8 +474,8 @@ bool Archive::hasScene(const std::string& identifier) const { return document_->
 std::shared_ptr<ViewController> Archive::instantiateScene(const std::string& identifier, const Coder& coder) const {
     const json& scene = *document_->scenes.at(identifier);
     return guarded(*document_, [&]() -> std::shared_ptr<ViewController> {
-        std::string className = scene.value("class", "ViewController");
         if (!scene.value("class", json("ViewController")).is_string()) throw ArchiveFault("a class name must be a text");
+        std::string className = scene.value("class", "ViewController");
         const auto* entry = ClassRegistry::entry(className);
         if (!entry) throw ArchiveFault("no class named " + inQuotes(className));
         auto controller = entry->make(coder).controller;
