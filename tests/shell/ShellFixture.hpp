@@ -15,7 +15,7 @@
 #include "platform/ui/ProgressHUD.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/Window.hpp"
-#include "tests/support/MainLoopFixture.hpp"
+#include "tests/support/TestServer.hpp"
 
 #include <memory>
 #include <vector>
@@ -24,11 +24,11 @@ namespace shell_test {
 
 // The bank's side as the module meets it: a key window on the design screen (top inset 47, as on a
 // notched phone) whose navigation controller shows a plain home screen of the host's; the module's
-// process-wide state emptied before each test.
-class ShellFixture : public testsupport::MainLoopFixture {
+// process-wide state emptied before each test. The home screen loads from the test server.
+class ShellFixture : public testsupport::ServerTest {
 protected:
     void SetUp() override {
-        MainLoopFixture::SetUp();
+        ServerTest::SetUp();
         resetDevice();
         quelvo::UserService::shared().removeDataUserService();
         quelvo::CartManager::shared().removeCart();
@@ -49,7 +49,7 @@ protected:
         ui::ProgressHUD::dismiss();
         window->endEditing(true);
         window->setRootViewController(nullptr);
-        MainLoopFixture::TearDown();
+        ServerTest::TearDown();
         ui::Keyboard::shared().reset();
         resetDevice();
     }
