@@ -6,12 +6,17 @@
 #include "platform/ui/CollectionView.hpp"
 
 #include <memory>
+#include <string>
 
 namespace home_test {
 
 // The host's screen as a place to put one view of the home page, over the test server.
 class HomeFixture : public shell_test::ShellFixture {
 protected:
+    void TearDown() override {
+        EXPECT_EQ(console.text().find("Unable to satisfy"), std::string::npos) << "conflicting constraints";
+        ShellFixture::TearDown();
+    }
     template <typename V>
     std::shared_ptr<V> place(std::shared_ptr<V> view, ui::Rect frame) {
         navigation->setNavigationBarHidden(true);
