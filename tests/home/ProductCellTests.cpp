@@ -36,7 +36,7 @@ protected:
 
 TEST_F(ProductRow, ShowsNamePriceAndPictureInItsFrame) {
     cell->bindDataProduct(product("Áo dài lụa truyền thống Mộc Lan may đo theo số đo riêng, thêu tay hoa sen", 1250000,
-                                  "https://uat.quelvo.example/static/product-502.png"));
+                                  "https://uat.quelvo.example/static/product-502.png?row"));  // cached by no other test
     EXPECT_EQ(driver.imageName(*cell->productImageView()), "img_empty.png") << "until the picture arrives";
     settle();
     EXPECT_EQ(cell->productImageView()->image()->name(), "") << "the downloaded picture";

@@ -2,8 +2,7 @@
 
 #include "Quelvo/Commons/Colors.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
-#include "Quelvo/Extensions/Label+HTML.hpp"
-#include "Quelvo/Extensions/Reusable/Views/CollectionView+Reusable.hpp"
+#include "Quelvo/ViewControllers/Home/Views/SectionTitle.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "platform/dispatch/MainLoop.hpp"
 #include "platform/layout/Maker.hpp"
@@ -13,7 +12,9 @@ namespace quelvo {
 
 namespace {
 const char* const homeTitle = "Chương trình ưu đãi";
-}
+// Below a label's resistance to being squeezed (750).
+constexpr float stripHeightPriority = 700;
+}  // namespace
 
 AdsView::AdsView(const ui::Rect& frame) : BuiltWhenOwned(frame) {}
 
@@ -22,13 +23,7 @@ AdsView::AdsView(const ui::Coder&) {}
 
 const std::shared_ptr<ui::Label>& AdsView::labelTitle() {
     buildIfNeeded();
-    if (!labelTitle_) {
-        labelTitle_ = std::make_shared<ui::Label>();
-        labelTitle_->setText(homeTitle);
-        labelTitle_->setTextColor(Colors::mainColor());
-        labelTitle_->setFont(ui::Font::systemFont(14, ui::Font::Weight::bold));
-        setUnderlinedText(*labelTitle_, homeTitle);
-    }
+    if (!labelTitle_) labelTitle_ = makeSectionTitle(homeTitle);
     return labelTitle_;
 }
 
@@ -51,7 +46,9 @@ void AdsView::setupUI() {
     });
     auto title = labelTitle();
     layout::make(collectionView(), [&](layout::Maker& m) {
-        m.height.equalTo(widthRatio(100));
+        // Squeezed (the home page's promotions box is lower than both blocks), the strip gives way
+        // before the title does; its banners are lower than the strip.
+        m.height.equalTo(widthRatio(100)).priority(stripHeightPriority);
         m.top.equalTo(layout::anchor(title).bottom).offset(heightRatio(5));
         m.bottom.trailing.equalToSuperview().offset(-heightRatio(5));
         m.leading.equalToSuperview().offset(heightRatio(5));
@@ -60,19 +57,9 @@ void AdsView::setupUI() {
 }
 
 void AdsView::configCollectionView() {
-    auto& collection = *collectionView();
-    collection.setDelegate(std::shared_ptr<ui::CollectionViewDelegate>(shared_from_this(), this));
-    collection.setAlwaysBounceVertical(true);
-    register_<BannerCell>(collection);
-    bannerDataSource_ = std::make_shared<CollectionViewDataSource<BannerCell, BannerData>>(bannerProvider_);
-    std::weak_ptr<ui::View> weak = weak_from_this();
-    bannerDataSource_->configureCell = [weak](const std::shared_ptr<BannerCell>& cell, const BannerData& banner,
-                                              const ui::IndexPath&) {
-        if (weak.expired()) return;
-        cell->bindDataProduct(banner);
-    };
-    collection.setDataSource(bannerDataSource_);
-    collection.reloadData();
+    bannerDataSource_ = attachDataSource<BannerCell, BannerData>(
+        *collectionView(), std::shared_ptr<ui::CollectionViewDelegate>(shared_from_this(), this), bannerProvider_,
+        weak_from_this(), [](BannerCell& cell, const BannerData& banner, const ui::IndexPath&) { cell.bindDataProduct(banner); });
 }
 
 void AdsView::fill(std::vector<BannerData> banners, std::function<void(AdsView&)> restyle) {

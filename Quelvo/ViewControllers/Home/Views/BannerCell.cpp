@@ -44,10 +44,7 @@ void BannerCell::setupUI() {
         m.leading.equalToSuperview().offset(widthRatio(10));
         m.trailing.equalToSuperview().offset(-widthRatio(10));
     });
-    layout::make(productImageView(), [](layout::Maker& m) {
-        m.top.bottom.leading.equalToSuperview();
-        m.trailing.equalToSuperview();
-    });
+    layout::make(productImageView(), [](layout::Maker& m) { m.edges.equalToSuperview(); });
 }
 
 void BannerCell::bindDataProduct(const BannerData& with) {

@@ -92,10 +92,7 @@ void ProductCell::setUsingFavorite(bool using_) {
 
 void ProductCell::setupUI() {
     contentView()->addSubview(containerView());
-    layout::make(containerView(), [](layout::Maker& m) {
-        m.top.bottom.equalToSuperview();
-        m.leading.trailing.equalToSuperview();
-    });
+    layout::make(containerView(), [](layout::Maker& m) { m.edges.equalToSuperview(); });
 
     auto priceColumn = ui::StackView::make({labelPrice(), iconAddToCart()});
     priceColumn->setAxis(ui::Axis::vertical);
@@ -129,6 +126,11 @@ void ProductCell::bindDataProduct(const ProductData& with) {
     labelTitle()->setText(with.Name);
     labelPrice()->setText(formatMoney(with.Price.value_or(0)));
     if (with.Thumbnail) loadImage(*productImageView(), *with.Thumbnail, moduleImage("img_empty.png"));
+}
+
+void ProductCell::bindRow(ProductCell& cell, const ProductData& product, const ui::IndexPath&) {
+    cell.bindDataProduct(product);
+    cell.tapAddToCartAction = [] {};
 }
 
 void ProductCell::prepareForReuse() {

@@ -44,6 +44,8 @@ public:
     // The name, the price ("0đ" without one) and, when the product has a thumbnail, its picture
     // (the placeholder until it arrives). Without a thumbnail the picture is left as it is.
     virtual void bindDataProduct(const ProductData& with);
+    // How the product lists fill a row: the product, and a cart action that does nothing.
+    static void bindRow(ProductCell& cell, const ProductData& product, const ui::IndexPath& indexPath);
     // Empties the picture; a download still on its way for the earlier row is not shown.
     void prepareForReuse() override;
     // The size the list gives, as it is.
