@@ -4,6 +4,8 @@
 #include "tests/shop/ShopTestSupport.hpp"
 
 #include "Quelvo/API/Service/LoginService.hpp"
+#include "Quelvo/Extensions/Reusable/DataSource/CollectionViewDataSource.hpp"
+#include "Quelvo/Models/Product/ProductData.hpp"
 #include "Quelvo/QuelvoDelegatePresenter.hpp"
 #include "platform/location/LocationManager.hpp"
 #include "platform/testing/DriverLists.hpp"
@@ -52,6 +54,19 @@ protected:
     }
 
     static int items(ui::CollectionView& list) { return list.numberOfItems(0); }
+
+    static std::vector<int64_t> idsOf(const std::vector<quelvo::ProductData>& products) {
+        std::vector<int64_t> ids;
+        for (const auto& product : products) ids.push_back(product.ID.value_or(0));
+        return ids;
+    }
+    // What a list of products holds, whether on screen or not.
+    template <typename Cell>
+    static std::vector<quelvo::ProductData> listed(ui::CollectionView& list) {
+        using Source = quelvo::CollectionViewDataSource<Cell, quelvo::ProductData>;
+        auto source = std::dynamic_pointer_cast<Source>(list.dataSource());
+        return source ? source->dataProvider()->data() : std::vector<quelvo::ProductData>{};
+    }
 
     // The seeded customer 101, signed in through the real sign-in request.
     bool signIn() {

@@ -100,9 +100,7 @@ TEST_F(HomePresenterTest, OnlyTheLatestProductRequestIsShown) {
     presenter->requestProductForYou();
     settle();
     ASSERT_EQ(view->reloads.size(), 1u) << "the slower answer to the earlier chip is dropped";
-    std::vector<int64_t> ids;
-    for (const auto& product : view->reloads[0]) ids.push_back(product.ID.value_or(0));
-    EXPECT_EQ(ids, fixtureIDs("ForYou"));
+    EXPECT_EQ(idsOf(view->reloads[0]), fixtureIDs("ForYou"));
     EXPECT_EQ(targets("/product/vrk/bycategory").size(), 1u);
 
     server().injectFault("/product/vrk/foryou", {.status = 500, .body = ""});

@@ -31,18 +31,6 @@ using Paths = std::vector<std::string>;
 const Paths startUp = {"/area/province", "/store/gets", "/product/vrk/category", "/product/vrk/gets",
                        "/banner/gets", "/banner/gets"};
 
-std::vector<int64_t> idsOf(const std::vector<ProductData>& products) {
-    std::vector<int64_t> ids;
-    for (const auto& product : products) ids.push_back(product.ID.value_or(0));
-    return ids;
-}
-
-template <typename Cell>
-std::vector<ProductData> listed(ui::CollectionView& list) {
-    auto source = std::dynamic_pointer_cast<quelvo::CollectionViewDataSource<Cell, ProductData>>(list.dataSource());
-    return source ? source->dataProvider()->data() : std::vector<ProductData>{};
-}
-
 class HomeScreen : public HomeFixture {
 protected:
     // The tab container as the host pushes it; the home screen starts loading as its view loads.
@@ -92,7 +80,10 @@ TEST_F(HomeScreen, SignedOutStartUpFillsThePageAndKeepsTheOverlayUntilTheProduct
     auto expected = startUp;
     expected.push_back("/product/vrk/foryou");
     EXPECT_EQ(sentPaths(), expected) << "no address or voucher request for a signed-out customer";
-    EXPECT_EQ(targets("/banner/gets"), (Paths{"/banner/gets?position=6", "/banner/gets?position=7"}));
+    Paths banners;
+    for (const auto& target : sent())
+        if (target.rfind("/banner/gets", 0) == 0) banners.push_back(target);
+    EXPECT_EQ(banners, (Paths{"/banner/gets?position=6", "/banner/gets?position=7"}));
     EXPECT_FALSE(console.contains("Call Get AddressData\n"));
     EXPECT_FALSE(console.contains("Call Get getVoucher"));
     EXPECT_TRUE(console.contains("Call Get AddressData not return here false"));

@@ -90,13 +90,7 @@ const std::shared_ptr<HeaderProductTypeView>& HomeViewController::headerProductT
 }
 
 const std::shared_ptr<ui::CollectionView>& HomeViewController::collectionView() {
-    if (!collectionView_) {
-        auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
-        layout->setSectionInset({heightRatio(10), 0, heightRatio(20), 0});
-        layout->setEstimatedItemSize({widthRatio(375), heightRatio(85)});
-        collectionView_ = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
-        collectionView_->setBackgroundColor(ui::Color::clear());
-    }
+    if (!collectionView_) collectionView_ = ProductCell::makeList(heightRatio(20));
     return collectionView_;
 }
 
@@ -273,7 +267,7 @@ void HomeViewController::onCheckAllCommonApiSuccess(bool with) {
 
 std::optional<ui::Size> HomeViewController::sizeForItemAt(ui::CollectionView&, ui::CollectionViewLayout&,
                                                           const ui::IndexPath&) {
-    return ui::Size{widthRatio(375), widthRatio(85)};
+    return ProductCell::rowSize();
 }
 
 void HomeViewController::didSelectItemAt(ui::CollectionView&, const ui::IndexPath& indexPath) {

@@ -9,6 +9,7 @@
 #include "Quelvo/Models/Product/ProductData.hpp"
 #include "platform/layout/Maker.hpp"
 #include "platform/ui/Bundle.hpp"
+#include "platform/ui/CollectionViewFlowLayout.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/StackView.hpp"
@@ -127,6 +128,17 @@ void ProductCell::bindDataProduct(const ProductData& with) {
     labelPrice()->setText(formatMoney(with.Price.value_or(0)));
     if (with.Thumbnail) loadImage(*productImageView(), *with.Thumbnail, moduleImage("img_empty.png"));
 }
+
+std::shared_ptr<ui::CollectionView> ProductCell::makeList(double bottomInset) {
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->setSectionInset({heightRatio(10), 0, bottomInset, 0});
+    layout->setEstimatedItemSize({widthRatio(375), heightRatio(85)});
+    auto list = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
+    list->setBackgroundColor(ui::Color::clear());
+    return list;
+}
+
+ui::Size ProductCell::rowSize() { return {widthRatio(375), widthRatio(85)}; }
 
 void ProductCell::bindRow(ProductCell& cell, const ProductData& product, const ui::IndexPath&) {
     cell.bindDataProduct(product);

@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace ui {
+class CollectionView;
 class Coder;
 class ImageView;
 class Label;
@@ -44,6 +45,10 @@ public:
     // The name, the price ("0đ" without one) and, when the product has a thumbnail, its picture
     // (the placeholder until it arrives). Without a thumbnail the picture is left as it is.
     virtual void bindDataProduct(const ProductData& with);
+    // The list every product list is: one column of rows, below a small top inset.
+    static std::shared_ptr<ui::CollectionView> makeList(double bottomInset = 0);
+    // The size the lists give each row: the design width by 85 design points.
+    static ui::Size rowSize();
     // How the product lists fill a row: the product, and a cart action that does nothing.
     static void bindRow(ProductCell& cell, const ProductData& product, const ui::IndexPath& indexPath);
     // Empties the picture; a download still on its way for the earlier row is not shown.
