@@ -74,7 +74,9 @@ ui::CollectionViewLayoutAttributes CategoryCell::preferredLayoutAttributesFittin
     const ui::CollectionViewLayoutAttributes& layoutAttributes) {
     setNeedsLayout();
     layoutIfNeeded();
-    const ui::Size fitted = contentView()->systemLayoutSizeFitting(layoutAttributes.frame.size);
+    // The stack, not the content view: only the stack's width follows the name (the content view
+    // is held to it by its centre alone).
+    const ui::Size fitted = contentStackView()->systemLayoutSizeFitting(layoutAttributes.frame.size);
     auto attributes = layoutAttributes;
     attributes.frame.size.width = std::ceil(fitted.width);
     return attributes;
