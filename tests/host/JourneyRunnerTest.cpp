@@ -26,12 +26,12 @@ TEST(CommandLine, OneJourneyOrStandardInputAndNothingUnknown) {
         std::string problem;
     };
     const Case cases[] = {
-        {{}, host::CommandLine::Action::runJourney, "default", ""},
+        {{}, host::CommandLine::Action::runJourney, "home", ""},
         {{"sign-in"}, host::CommandLine::Action::runJourney, "sign-in", ""},
         {{"-"}, host::CommandLine::Action::runJourney, "-", ""},
-        {{"--help"}, host::CommandLine::Action::showHelp, "default", ""},
+        {{"--help"}, host::CommandLine::Action::showHelp, "home", ""},
         {{"default", "-h"}, host::CommandLine::Action::showHelp, "default", ""},
-        {{"--bogus"}, host::CommandLine::Action::refuse, "default", "unknown option --bogus"},
+        {{"--bogus"}, host::CommandLine::Action::refuse, "home", "unknown option --bogus"},
         {{"default", "-x"}, host::CommandLine::Action::refuse, "default", "unknown option -x"},
         {{"default", "sign-in"}, host::CommandLine::Action::refuse, "default", "one journey at a time (default and sign-in)"},
     };
