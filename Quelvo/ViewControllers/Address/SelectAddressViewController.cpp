@@ -32,6 +32,13 @@ void styleRow(ui::TableViewCell& cell, std::optional<std::string> text) {
     cell.setSeparatorInset({0, widthRatio(15), 0, widthRatio(15)});
 }
 
+// The row of the list at the path; none outside it.
+template <typename T>
+std::optional<T> rowAt(const std::vector<T>& rows, const ui::IndexPath& indexPath) {
+    if (indexPath.row() < 0 || static_cast<size_t>(indexPath.row()) >= rows.size()) return std::nullopt;
+    return rows[static_cast<size_t>(indexPath.row())];
+}
+
 std::shared_ptr<ABCView> hiddenStep() {
     auto step = std::make_shared<ABCView>();
     step->setHidden(true);
@@ -231,42 +238,35 @@ bool SelectAddressViewController::takeReply(uint64_t generation, StepSelectAddre
 
 void SelectAddressViewController::didSelectRowAt(ui::TableView&, const ui::IndexPath& indexPath) {
     if (isAwaitingList_) return;
-    const auto row = static_cast<size_t>(indexPath.row());
     auto& record = *wardDistrictData_;
     switch (stepSelectAddress_) {
-    case StepSelectAddress::province: {
-        const auto& provinces = provinceProvider_->data();
-        if (indexPath.row() < 0 || row >= provinces.size()) return;
-        const auto province = provinces[row];
-        stepSelectAddress_ = StepSelectAddress::district;
-        awaitList();
-        changeConfigProviderAndDataSource();
-        record.Name = province.Name;
-        record.ProvinceID = province.ID;
-        presenter_->requestDistrict(province.ID.value_or(0));
+    case StepSelectAddress::province:
+        if (auto province = rowAt(provinceProvider_->data(), indexPath)) {
+            stepSelectAddress_ = StepSelectAddress::district;
+            awaitList();
+            changeConfigProviderAndDataSource();
+            record.Name = province->Name;
+            record.ProvinceID = province->ID;
+            presenter_->requestDistrict(province->ID.value_or(0));
+        }
         break;
-    }
-    case StepSelectAddress::district: {
-        const auto& districts = wardDistrictProvider_->data();
-        if (indexPath.row() < 0 || row >= districts.size()) return;
-        const auto district = districts[row];
-        stepSelectAddress_ = StepSelectAddress::ward;
-        awaitList();
-        tableView()->reloadData();
-        record.DistrictName = district.getName();
-        record.DistrictID = district.ID;
-        presenter_->requestWard(district.ID.value_or(0));
+    case StepSelectAddress::district:
+        if (auto district = rowAt(wardDistrictProvider_->data(), indexPath)) {
+            stepSelectAddress_ = StepSelectAddress::ward;
+            awaitList();
+            tableView()->reloadData();
+            record.DistrictName = district->getName();
+            record.DistrictID = district->ID;
+            presenter_->requestWard(district->ID.value_or(0));
+        }
         break;
-    }
-    case StepSelectAddress::ward: {
-        const auto& wards = wardDistrictProvider_->data();
-        if (indexPath.row() < 0 || row >= wards.size()) return;
-        const auto ward = wards[row];
-        record.WardName = ward.getName();
-        record.ID = ward.ID;
-        handleUISelectWard();
+    case StepSelectAddress::ward:
+        if (auto ward = rowAt(wardDistrictProvider_->data(), indexPath)) {
+            record.WardName = ward->getName();
+            record.ID = ward->ID;
+            handleUISelectWard();
+        }
         break;
-    }
     }
 }
 
