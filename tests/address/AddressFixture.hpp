@@ -29,7 +29,9 @@ protected:
         server().clearRequestLog();
     }
     void TearDown() override {
-        EXPECT_EQ(console.text().find("Unable to satisfy"), std::string::npos) << "the layout holds together";
+        const auto text = console.text();
+        const auto found = text.find("Unable to satisfy");
+        EXPECT_EQ(found, std::string::npos) << "the layout holds together: " << text.substr(found == std::string::npos ? 0 : found, 300);
         ScreenFixture::TearDown();
     }
 
