@@ -66,6 +66,7 @@ private:
     std::string onScreen() const;
 
     void open(const Arguments& arguments);
+    void openAddresses();
     void customer(const Arguments& arguments);
     void tap(const Arguments& arguments);
     void type(const Arguments& arguments);
