@@ -76,6 +76,9 @@ TEST_F(AddressList, ShowsTheCacheInItsOrderAndReadsItAgainOnEachAppearance) {
 TEST_F(AddressList, ARowOpensItsAddressReadOnlyAndTheButtonAnEmptyForm) {
     signInWithAddresses();
     auto list = open();
+    list->didSelectRowAt(*list->tableView(), {3, 0});
+    settle();
+    EXPECT_EQ(top<AddressViewController>(), list) << "no row there";
     ASSERT_TRUE(ui::testing::selectRow(driver, list->tableView(), {2, 0}));
     settle();
     auto form = top<CreateAddressViewController>();
