@@ -17,6 +17,7 @@
 #include "Quelvo/ViewControllers/Tabbar/TabBarViewController.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/JSONDecoder.hpp"
+#include "platform/foundation/JSONSerialization.hpp"
 #include "platform/foundation/ObjectRuntime.hpp"
 
 namespace quelvo {
@@ -107,16 +108,26 @@ std::shared_ptr<ui::ViewController> Quelvo::quelvoViewController(std::shared_ptr
 
 void Quelvo::loadCustomer(const nlohmann::json& userData) {
     // Keys as the record names them: the host's dictionary is not in the server's snake case.
-    foundation::JSONDecoder decoder;
-    auto record = decoder.decodeValue<UserData>(userData);
+    // Written out and read back as the bytes it stands for, so the one nesting cap for outside JSON
+    // holds for the host's dictionary too; text that is not UTF-8 fails here.
     std::optional<std::string> failure;
-    if (!record)
-        failure = failureText(record.error());
-    else if (!encodeToDictionary(record.value()))
-        // Text that is not UTF-8 would fail every request and every event later on.
-        failure = "a value that cannot be written back as JSON";
-    if (!failure) {
-        UserService::shared().setDataUser(record.value());
+    std::optional<UserData> decoded;
+    auto text = foundation::JSONSerialization::data(userData);
+    if (!text) {
+        failure = "a value that cannot be written as JSON";
+    } else {
+        foundation::JSONDecoder decoder;
+        auto record = decoder.decode<UserData>(text.value());
+        if (!record)
+            failure = failureText(record.error());
+        else if (!encodeToDictionary(record.value()))
+            // Text that is not UTF-8 would fail every request and every event later on.
+            failure = "a value that cannot be written back as JSON";
+        else
+            decoded = record.value();
+    }
+    if (decoded) {
+        UserService::shared().setDataUser(*decoded);
         return;
     }
     foundation::Console::shared().print("Quelvo: the customer record does not decode (" + *failure +

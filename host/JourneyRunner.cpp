@@ -1,8 +1,13 @@
 #include "host/JourneyRunner.hpp"
 
+#include "Quelvo/API/Service/Common/CommonApiService.hpp"
+#include "Quelvo/ViewControllers/Address/AddressViewController.hpp"
 #include "devserver/lib/Server.hpp"
 #include "host/HostApp.hpp"
 #include "host/HostDelegate.hpp"
+#include "Quelvo/Models/Product/ProductData.hpp"
+#include "Quelvo/ViewControllers/Home/HomeViewController.hpp"
+#include "Quelvo/ViewControllers/Tabbar/TabBarViewController.hpp"
 #include "platform/dispatch/MainLoop.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/testing/Driver.hpp"
@@ -10,6 +15,7 @@
 #include "platform/testing/DriverText.hpp"
 #include "platform/ui/BarButtonItem.hpp"
 #include "platform/ui/NavigationBar.hpp"
+#include "platform/ui/NavigationController.hpp"
 #include "platform/ui/NavigationItem.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/ViewController.hpp"
@@ -113,6 +119,8 @@ std::optional<std::vector<JourneyWord>> splitJourneyLine(std::string_view line, 
 
 const char* JourneyRunner::commandSummary() {
     return "  open shop | open booking            the bank opens the module, or its booking flow\n"
+           "  open product ID                     the shop's home opens the product of that ID\n"
+           "  open addresses                      the address list, pushed on the module's stack\n"
            "  customer signed-in [PHONE PASSWORD] what the next `open shop` passes: a signed-in record,\n"
            "  customer no-token [PHONE PASSWORD]    the same record without its token,\n"
            "  customer none                         or no record\n"
@@ -134,7 +142,7 @@ const char* JourneyRunner::commandSummary() {
 
 JourneyRunner::JourneyRunner(HostApp& app, devserver::Server* server)
     : app_(app), server_(server), driver_(std::make_unique<ui::testing::Driver>()) {
-    add("open", "open shop | open booking", [this](const Arguments& a) { open(a); });
+    add("open", "open shop | open booking | open product ID | open addresses", [this](const Arguments& a) { open(a); });
     add("customer", "customer signed-in|no-token [PHONE PASSWORD] | customer none",
         [this](const Arguments& a) { customer(a); }, false);
     add("tap", "tap \"TEXT\" | tap #IDENTIFIER", [this](const Arguments& a) { tap(a); });
@@ -232,7 +240,12 @@ std::string JourneyRunner::onScreen() const {
 // ---- Commands.
 
 void JourneyRunner::open(const Arguments& arguments) {
+    if (!arguments.empty() && isKeyword(arguments[0], "product")) return openProduct(arguments);
     if (arguments.size() != 1 || arguments[0].quoted) throw CommandFailure("open what?");
+    if (arguments[0].text == "addresses") {
+        openAddresses();
+        return;
+    }
     std::optional<std::optional<std::string>> outcome;
     auto done = [&outcome](std::optional<std::string> error) { outcome = std::move(error); };
     if (arguments[0].text == "shop")
@@ -246,6 +259,36 @@ void JourneyRunner::open(const Arguments& arguments) {
         if (!outcome) driver_->runOneTurn();
     }
     if (*outcome) throw CommandFailure(**outcome);
+}
+
+// As the home does with a tapped product: the tab container on top pushes the product's detail.
+void JourneyRunner::openProduct(const Arguments& arguments) {
+    auto id = arguments.size() == 2 && !arguments[1].quoted ? parseWhole(arguments[1].text) : std::nullopt;
+    if (!id) throw CommandFailure("open which product?");
+    auto container = std::dynamic_pointer_cast<quelvo::TabBarViewController>(driver_->topViewController());
+    if (!container || !container->homeViewController()->didGoToHomeDetail)
+        throw CommandFailure("the shop's home is not on screen");
+    quelvo::ProductData product;
+    product.ID = *id;
+    container->homeViewController()->didGoToHomeDetail(product);
+}
+
+// The personal tab's "Địa chỉ giao hàng" does this once the tab is built; until then the journey
+// opens the list itself, on the stack the module's screens are on, with the provinces and the
+// customer's addresses fetched as the home page's start-up loading leaves them.
+void JourneyRunner::openAddresses() {
+    auto navigation = driver_->navigationController();
+    if (!navigation || navigation->viewControllers().size() < 2)
+        throw CommandFailure("the shop is not open: `open shop` first");
+    int pending = 2;
+    auto done = [&pending](std::optional<bool>) { --pending; };
+    quelvo::CommonAPIService::getProvinceData(done);
+    quelvo::CommonAPIService::getAddressData(done);
+    while (pending > 0) {
+        waitForNetwork();
+        if (pending > 0) driver_->runOneTurn();
+    }
+    navigation->pushViewController(std::make_shared<quelvo::AddressViewController>(), true);
 }
 
 void JourneyRunner::customer(const Arguments& arguments) {

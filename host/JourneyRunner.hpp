@@ -66,6 +66,8 @@ private:
     std::string onScreen() const;
 
     void open(const Arguments& arguments);
+    void openProduct(const Arguments& arguments);
+    void openAddresses();
     void customer(const Arguments& arguments);
     void tap(const Arguments& arguments);
     void type(const Arguments& arguments);

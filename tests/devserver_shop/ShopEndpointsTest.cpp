@@ -221,6 +221,13 @@ TEST_F(ShopEndpointsTest, AddressBook) {
     EXPECT_EQ(client().Delete("/customer/address?userID=101&addressID=202", headers)->status, 200);
     EXPECT_EQ(client().Delete("/customer/address?userID=101&addressID=202", headers)->status, 400);
     EXPECT_EQ(addresses().size(), 3u);
+
+    // The newest address deleted, its ID is not handed to the next one.
+    const auto addedID = added.value("ID", int64_t{0});
+    EXPECT_EQ(client().Delete("/customer/address?userID=101&addressID=" + std::to_string(addedID), headers)->status, 200);
+    address["Ward"] = 31153;
+    EXPECT_EQ(client().Post("/customer/address", headers, address.dump(), "application/json")->status, 200);
+    EXPECT_GT(addresses().back().value("ID", int64_t{0}), addedID);
 }
 
 TEST_F(ShopEndpointsTest, AreasNestProvinceDistrictWard) {

@@ -102,6 +102,9 @@ TEST_F(Runner, ACommandThatCannotBeCarriedOutNamesTheLineAndWhatIsOnScreen) {
         {"swipe back", "the swipe from the left edge did nothing"},
         {"scroll down", "nothing on screen scrolls"},
         {"open booking", "the booking flow is not available yet"},
+        {"open product 501", "the shop's home is not on screen"},
+        {"open product", "open which product?"},
+        {"open addresses", "the shop is not open: `open shop` first"},
         {"customer somebody", "no such customer"},
         {"fault /customer/address many", "fault on what, with which status?"},
         {"type \"Tìm kiếm\" \"áo\"", "no visible input shows \"Tìm kiếm\""},
@@ -140,6 +143,23 @@ TEST_F(Runner, TheBankSignsInOpensTheShopAndHearsTheModule) {
     EXPECT_FALSE(runner.runLine("expect \"Số tiền: 345.000đ\""));
     EXPECT_FALSE(runner.runLine("tap \"Quay lại\""));
     EXPECT_FALSE(runner.runLine("expect screen TabBarViewController"));
+
+    // Until the personal tab leads there, the journey opens the address list itself, above the shop.
+    EXPECT_FALSE(runner.runLine("open addresses"));
+    EXPECT_FALSE(runner.runLine("expect screen AddressViewController"));
+    EXPECT_FALSE(runner.runLine("expect \"12 Phố Phúc Xá, Phường Phúc Xá, Quận Ba Đình, Thành phố Hà Nội\""));
+    EXPECT_FALSE(runner.runLine("back"));
+    EXPECT_FALSE(runner.runLine("expect screen TabBarViewController"));
+}
+
+TEST_F(Runner, TheShopsHomeOpensAProductByItsID) {
+    EXPECT_FALSE(runner.runLine("open shop"));
+    EXPECT_FALSE(runner.runLine("open product 501"));
+    EXPECT_FALSE(runner.runLine("expect screen HomeDetailViewController"));
+    EXPECT_FALSE(runner.runLine("expect \"Áo thun nam cotton Kelvarn Basic\""));
+    auto failure = runner.runLine("open product 501");
+    ASSERT_TRUE(failure) << "only from the home";
+    EXPECT_EQ(failure->rfind("the shop's home is not on screen", 0), 0u) << *failure;
 }
 
 TEST_F(Runner, AWrongPasswordStopsTheOpening) {

@@ -6,6 +6,7 @@
 #include "Quelvo/ViewControllers/Authenticate/LoginViewController.hpp"
 #include "Quelvo/ViewControllers/Personal/MyOrder/MyOrderViewController.hpp"
 #include "Quelvo/ViewControllers/Tabbar/TabBarViewController.hpp"
+#include "platform/foundation/JSONSerialization.hpp"
 #include "platform/foundation/ObjectRuntime.hpp"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,16 @@ using quelvo::UserService;
 nlohmann::json customer(std::optional<std::string> token) {
     nlohmann::json record = {{"ID", 101}, {"Phone", "0901234567"}, {"FullName", "Nguyễn Văn An"}};
     if (token) record["Token"] = *token;
+    return record;
+}
+
+// A customer whose unused field holds arrays nested deeper than any outside JSON may be.
+nlohmann::json nestedPastTheCap() {
+    nlohmann::json deep = "x";
+    for (int level = 0; level <= foundation::JSONSerialization::maximumDepth; ++level)
+        deep = nlohmann::json::array({std::move(deep)});
+    auto record = customer("abc");
+    record["Extra"] = std::move(deep);
     return record;
 }
 
@@ -64,6 +75,8 @@ TEST_F(Entry, TheFirstScreenFollowsTheSessionsToken) {
          std::nullopt},
         {"text that is not UTF-8 is no record", customer("abc"),
          nlohmann::json{{"FullName", "\xC3\x28"}, {"Token", "xyz"}}, Screen::signIn, false, std::nullopt},
+        {"a value nested past the cap is no record", customer("abc"), nestedPastTheCap(), Screen::signIn, false,
+         std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,85 +1,12 @@
 #pragma once
 
-#include "Quelvo/API/Service/Common/CommonService.hpp"
-#include "Quelvo/Commons/DeviceType.hpp"
-#include "Quelvo/Commons/ScreenSize.hpp"
-#include "Quelvo/Models/Authenticate/UserService.hpp"
-#include "Quelvo/Models/Product/CartManager.hpp"
-#include "Quelvo/Models/Voucher/VoucherService.hpp"
-#include "Quelvo/Quelvo.hpp"
-#include "platform/foundation/Console.hpp"
-#include "platform/testing/Driver.hpp"
-#include "platform/ui/Device.hpp"
-#include "platform/ui/Keyboard.hpp"
-#include "platform/ui/NavigationController.hpp"
-#include "platform/ui/ProgressHUD.hpp"
-#include "platform/ui/Screen.hpp"
-#include "platform/ui/Window.hpp"
+#include "tests/support/ScreenFixture.hpp"
 #include "tests/support/TestServer.hpp"
-
-#include <memory>
-#include <vector>
 
 namespace shell_test {
 
-// The bank's side as the module meets it: a key window on the design screen (top inset 47, as on a
-// notched phone) whose navigation controller shows a plain home screen of the host's; the module's
-// process-wide state emptied before each test. The home screen loads from the test server.
-class ShellFixture : public testsupport::ServerTest {
-protected:
-    void SetUp() override {
-        ServerTest::SetUp();
-        resetDevice();
-        quelvo::UserService::shared().removeDataUserService();
-        quelvo::CartManager::shared().removeCart();
-        quelvo::CartManager::shared().removeCustomerData();
-        quelvo::CommonService::shared().removeCustomerData();
-        quelvo::VoucherService::shared().removeCustomerData();
-        quelvo::Quelvo::shared().setDelegate(nullptr);
-        quelvo::Quelvo::setReviewViewController(nullptr);
-        hostHome = std::make_shared<ui::ViewController>();
-        navigation = std::make_shared<ui::NavigationController>(hostHome);
-        window = std::make_shared<ui::Window>();
-        window->setSafeAreaInsets({47, 0, 34, 0});
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        settle();
-    }
-    void TearDown() override {
-        ui::ProgressHUD::dismiss();
-        window->endEditing(true);
-        window->setRootViewController(nullptr);
-        ServerTest::TearDown();
-        ui::Keyboard::shared().reset();
-        resetDevice();
-    }
-    static void resetDevice() {
-        ui::Screen::main().reset();
-        ui::Device::current().reset();
-        quelvo::ScreenSize::resetForTesting();
-        quelvo::DeviceType::resetForTesting();
-    }
-
-    // Runs the main loop until nothing is left, animations included.
-    void settle() {
-        loop().runUntilIdle();
-        window->layoutIfNeeded();
-    }
-    void push(const std::shared_ptr<ui::ViewController>& screen) {
-        navigation->pushViewController(screen, true);
-        settle();
-    }
-    std::vector<std::shared_ptr<ui::ViewController>> stack() const { return navigation->viewControllers(); }
-    template <typename T>
-    std::shared_ptr<T> top() const {
-        return std::dynamic_pointer_cast<T>(navigation->topViewController());
-    }
-
-    std::shared_ptr<ui::Window> window;
-    std::shared_ptr<ui::ViewController> hostHome;
-    std::shared_ptr<ui::NavigationController> navigation;
-    ui::testing::Driver driver;
-    foundation::Console::Capture console;
-};
+// The tab container's home screen loads the shop's start-up lists as it opens: the shell's screens
+// talk to the test server.
+using ShellFixture = testsupport::ScreenFixture<testsupport::ServerTest>;
 
 }  // namespace shell_test

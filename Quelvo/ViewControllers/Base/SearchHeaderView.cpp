@@ -3,6 +3,7 @@
 #include "Quelvo/Commons/DeviceType.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
+#include "Quelvo/Extensions/Label+Badge.hpp"
 #include "Quelvo/Extensions/TextField+LeftImage.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/ViewControllers/Address/TextField.hpp"
@@ -48,16 +49,7 @@ const std::shared_ptr<ui::ImageView>& SearchHeaderView::iconCart() {
 
 const std::shared_ptr<ui::Label>& SearchHeaderView::labelBadgeNumber() {
     buildIfNeeded();
-    if (!labelBadgeNumber_) {
-        labelBadgeNumber_ = std::make_shared<ui::Label>();
-        labelBadgeNumber_->setHidden(true);
-        labelBadgeNumber_->setTextColor(ui::Color::white());
-        labelBadgeNumber_->setBackgroundColor(ui::Color::red());
-        labelBadgeNumber_->layer().setCornerRadius(heightRatio(8));
-        labelBadgeNumber_->setClipsToBounds(true);
-        labelBadgeNumber_->setTextAlignment(ui::TextAlignment::center);
-        labelBadgeNumber_->setFont(ui::Font::boldSystemFont(12));
-    }
+    if (!labelBadgeNumber_) labelBadgeNumber_ = makeBadgeLabel();
     return labelBadgeNumber_;
 }
 
@@ -115,12 +107,7 @@ void SearchHeaderView::setupView() {
 
 void SearchHeaderView::setBadgeNumber(int64_t badgeNumber) {
     badgeNumber_ = badgeNumber;
-    if (badgeNumber < 1) {
-        labelBadgeNumber()->setHidden(true);
-        return;
-    }
-    labelBadgeNumber()->setHidden(false);
-    labelBadgeNumber()->setText(std::to_string(badgeNumber));
+    quelvo::setBadgeNumber(*labelBadgeNumber(), badgeNumber);
 }
 
 void SearchHeaderView::didTapLeft() {
