@@ -1,5 +1,6 @@
 #include "Quelvo/Extensions/ViewController+TopMost.hpp"
 
+#include "platform/dispatch/MainLoop.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/Device.hpp"
 #include "platform/ui/NavigationController.hpp"
@@ -40,6 +41,17 @@ std::shared_ptr<ui::ViewController> topMostViewController(ui::ViewController& co
     }
     if (auto presented = controller.presentedViewController()) return topMostViewController(*presented);
     return controller.shared_from_this();
+}
+
+void showPopover(std::shared_ptr<ui::ViewController> popup) {
+    dispatch::main().async([popup = std::move(popup)] {
+        auto top = topMostViewController();
+        if (!top) return;
+        popup->setModalPresentationStyle(ui::ModalPresentationStyle::overCurrentContext);
+        popup->setModalTransitionStyle(ui::ModalTransitionStyle::crossDissolve);
+        popup->setDefinesPresentationContext(true);
+        top->present(popup, true);
+    });
 }
 
 }  // namespace quelvo

@@ -13,4 +13,9 @@ std::shared_ptr<ui::ViewController> topMostViewController();
 // tab container with nothing selected gives none.
 std::shared_ptr<ui::ViewController> topMostViewController(ui::ViewController& controller);
 
+// How the module's popups show themselves: on a later turn of the main loop, over the screen then
+// on top, over the current context with a cross-dissolve, animated. With no screen on top nothing
+// is shown (and nobody hears of it). The queued work holds the popup until then.
+void showPopover(std::shared_ptr<ui::ViewController> popup);
+
 }  // namespace quelvo

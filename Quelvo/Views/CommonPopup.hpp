@@ -57,7 +57,6 @@ protected:
 
 private:
     static void queue(std::shared_ptr<CommonPopup> popup);
-    static void presentPopover(const std::shared_ptr<CommonPopup>& popup, ui::ViewController& viewController);
 
     const std::shared_ptr<ui::Label>& messageLabel();
     const std::shared_ptr<ui::Button>& cancelButton();
