@@ -14,10 +14,12 @@
 #include "platform/testing/DriverLists.hpp"
 #include "platform/testing/DriverText.hpp"
 #include "platform/ui/BarButtonItem.hpp"
+#include "platform/ui/Keyboard.hpp"
 #include "platform/ui/NavigationBar.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/NavigationItem.hpp"
 #include "platform/ui/ScrollView.hpp"
+#include "platform/ui/TextField.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "platform/ui/Window.hpp"
 
@@ -136,6 +138,8 @@ const char* JourneyRunner::commandSummary() {
            "  expect screen NAME                  the top screen is of class NAME\n"
            "  expect event NAME                   the host received NAME since the last expected event\n"
            "  fault PATH STATUS | faults clear    the test server answers PATH with STATUS; no faults\n"
+           "  otp PHONE                           types the code the test server last sent to PHONE into\n"
+           "                                        the input with the keyboard, else the front-most input\n"
            "TEXT is what a view shows: a label's text, a button's title, a field's text or placeholder,\n"
            "a web page's URL. Each command that acts lets one second of the app's clock pass.\n";
 }
@@ -158,6 +162,7 @@ JourneyRunner::JourneyRunner(HostApp& app, devserver::Server* server)
         [this](const Arguments& a) { expect(a); }, false);
     add("fault", "fault PATH STATUS", [this](const Arguments& a) { fault(a); }, false);
     add("faults", "faults clear", [this](const Arguments& a) { faults(a); }, false);
+    add("otp", "otp PHONE", [this](const Arguments& a) { otp(a); });
 }
 
 JourneyRunner::~JourneyRunner() = default;
@@ -444,6 +449,21 @@ void JourneyRunner::faults(const Arguments& arguments) {
     if (!server_) throw CommandFailure("no test server in this run");
     if (arguments.size() != 1 || !isKeyword(arguments[0], "clear")) throw CommandFailure("faults what?");
     server_->clearFaults();
+}
+
+// What the customer reads off the SMS, taken from the test server's record of the codes it sent.
+void JourneyRunner::otp(const Arguments& arguments) {
+    if (!server_) throw CommandFailure("no test server in this run");
+    if (arguments.size() != 1) throw CommandFailure("whose code?");
+    auto code = server_->lastOtp(arguments[0].text);
+    if (!code) throw CommandFailure("the test server sent no code to " + arguments[0].text);
+    std::shared_ptr<ui::View> input = ui::Keyboard::shared().firstResponder();
+    if (!input || !driver_->isVisible(*input)) {
+        auto fields = driver_->findAll<ui::TextField>();
+        if (fields.empty()) throw CommandFailure("no visible input for the code");
+        input = fields.front();
+    }
+    if (!ui::testing::type(*driver_, input, *code)) throw CommandFailure("the input for the code took no keyboard");
 }
 
 }  // namespace host

@@ -81,6 +81,7 @@ private:
     void expect(const Arguments& arguments);
     void fault(const Arguments& arguments);
     void faults(const Arguments& arguments);
+    void otp(const Arguments& arguments);
 
     HostApp& app_;
     devserver::Server* server_;

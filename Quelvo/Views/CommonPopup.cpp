@@ -5,6 +5,7 @@
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/Extensions/ViewController+Popover.hpp"
+#include "Quelvo/Views/PopupViews.hpp"
 #include "platform/layout/Maker.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Font.hpp"
@@ -101,21 +102,12 @@ const std::shared_ptr<ui::StackView>& CommonPopup::stackContentView() {
 }
 
 const std::shared_ptr<ui::View>& CommonPopup::contentAlertView() {
-    if (!contentAlertView_) {
-        contentAlertView_ = std::make_shared<ui::View>();
-        contentAlertView_->setBackgroundColor(Colors::white());
-        contentAlertView_->layer().setCornerRadius(15);
-        contentAlertView_->layer().setMasksToBounds(true);
-    }
+    if (!contentAlertView_) contentAlertView_ = makePopupCard();
     return contentAlertView_;
 }
 
 const std::shared_ptr<ui::View>& CommonPopup::dimmedBackgroundView() {
-    if (!dimmedBackgroundView_) {
-        dimmedBackgroundView_ = std::make_shared<ui::View>();
-        dimmedBackgroundView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-        dimmedBackgroundView_->setBackgroundColor(ui::Color::black()->withAlphaComponent(0.3));
-    }
+    if (!dimmedBackgroundView_) dimmedBackgroundView_ = makeDimmedBackground();
     return dimmedBackgroundView_;
 }
 

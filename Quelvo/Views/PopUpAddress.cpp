@@ -1,4 +1,5 @@
 #include "Quelvo/Views/PopUpAddress.hpp"
+#include "Quelvo/Views/PopupViews.hpp"
 
 #include "Quelvo/API/Service/Common/CommonService.hpp"
 #include "Quelvo/Commons/Colors.hpp"
@@ -79,21 +80,12 @@ const std::shared_ptr<ui::StackView>& PopUpAddress::stackContentView() {
 }
 
 const std::shared_ptr<ui::View>& PopUpAddress::contentAlertView() {
-    if (!contentAlertView_) {
-        contentAlertView_ = std::make_shared<ui::View>();
-        contentAlertView_->setBackgroundColor(Colors::white());
-        contentAlertView_->layer().setCornerRadius(15);
-        contentAlertView_->setClipsToBounds(true);
-    }
+    if (!contentAlertView_) contentAlertView_ = makePopupCard();
     return contentAlertView_;
 }
 
 const std::shared_ptr<ui::View>& PopUpAddress::dimmedBackgroundView() {
-    if (!dimmedBackgroundView_) {
-        dimmedBackgroundView_ = std::make_shared<ui::View>();
-        dimmedBackgroundView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-        dimmedBackgroundView_->setBackgroundColor(ui::Color::black()->withAlphaComponent(0.3));
-    }
+    if (!dimmedBackgroundView_) dimmedBackgroundView_ = makeDimmedBackground();
     return dimmedBackgroundView_;
 }
 

@@ -65,7 +65,8 @@ public:
     static void setPassword(Customer& customer, const std::string& password);
     static bool checkPassword(const Customer& customer, const std::string& password);
 
-    static constexpr int otpLength = 6;
+    // As the sign-up's code popup has boxes for.
+    static constexpr int otpLength = 4;
 
 private:
     std::string dataDirectory_;

@@ -108,6 +108,8 @@ TEST_F(Runner, ACommandThatCannotBeCarriedOutNamesTheLineAndWhatIsOnScreen) {
         {"customer somebody", "no such customer"},
         {"fault /customer/address many", "fault on what, with which status?"},
         {"type \"Tìm kiếm\" \"áo\"", "no visible input shows \"Tìm kiếm\""},
+        {"otp 0999999999", "the test server sent no code to 0999999999"},
+        {"otp", "whose code?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -167,6 +169,15 @@ TEST_F(Runner, AWrongPasswordStopsTheOpening) {
     auto failure = runner.runLine("open shop");
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->rfind("the bank's server did not sign 0901234567 in", 0), 0u) << *failure;
+}
+
+TEST_F(Runner, TheCodeTheServerSentGoesWhereTheKeyboardIs) {
+    for (const char* line : {"customer no-token", "open shop", "tap \"Quên mật khẩu?\"", "type \"SDT\" \"0901234567\"",
+                             "tap \"XÁC NHẬN\"", "tap \"Nhập mã OTP\"", "otp 0901234567"})
+        ASSERT_FALSE(runner.runLine(line)) << line;
+    auto code = server().lastOtp("0901234567");
+    ASSERT_TRUE(code);
+    EXPECT_FALSE(runner.runLine("expect \"" + *code + "\"")) << "typed into the code field";
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ protected:
 class ProductFixture : public shell_test::ShellFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        shell_test::ShellFixture::SetUp();
         server().reset();
     }
     void TearDown() override {
-        ShellFixture::TearDown();
+        shell_test::ShellFixture::TearDown();
         quelvo::CartManager::shared().removeCart();
     }
 
