@@ -3,22 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "Quelvo/API/Service/LoginService.hpp"
-#include "Quelvo/Commons/DeviceType.hpp"
-#include "Quelvo/Commons/ScreenSize.hpp"
-#include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "Quelvo/ViewControllers/Booking/BookingStoryboard.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/testing/Driver.hpp"
-#include "platform/ui/Device.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/ProgressHUD.hpp"
-#include "platform/ui/Screen.hpp"
 #include "platform/ui/Window.hpp"
-#include "tests/support/TestServer.hpp"
+#include "tests/shop/ShopServerTest.hpp"
 
 namespace bookingtest {
 
@@ -28,13 +22,11 @@ inline constexpr double mondayMorning = 1741573800;
 // The booking screens as the host shows them: a notched phone's key window whose navigation
 // controller starts on a plain screen of the host's, the test server behind, nobody signed in,
 // the clock fixed on a Monday morning in Vietnam.
-class BookingScreens : public testsupport::ServerTest {
+class BookingScreens : public shoptest::ShopServerTest {
 protected:
     void SetUp() override {
-        ServerTest::SetUp();
-        resetDevice();
+        ShopServerTest::SetUp();
         foundation::TimeZone::setCurrent("Asia/Ho_Chi_Minh");
-        quelvo::UserService::shared().removeDataUserService();
         quelvo::BookingStoryboard::registerClasses();
         hostScreen = std::make_shared<ui::ViewController>();
         navigation = std::make_shared<ui::NavigationController>(hostScreen);
@@ -48,16 +40,8 @@ protected:
     void TearDown() override {
         ui::ProgressHUD::dismiss();
         window->setRootViewController(nullptr);
-        quelvo::UserService::shared().removeDataUserService();
         foundation::TimeZone::resetCurrent();
-        ServerTest::TearDown();
-        resetDevice();
-    }
-    static void resetDevice() {
-        ui::Screen::main().reset();
-        ui::Device::current().reset();
-        quelvo::ScreenSize::resetForTesting();
-        quelvo::DeviceType::resetForTesting();
+        ShopServerTest::TearDown();
     }
 
     // Runs the main loop until nothing is left: replies, later turns and animations.
@@ -95,27 +79,6 @@ protected:
     static std::string text(const std::weak_ptr<ui::Label>& label) {
         auto shown = label.lock();
         return shown ? shown->text().value_or("") : "<gone>";
-    }
-
-    // A seeded customer (ID 101, Nguyễn Văn An), signed in through the real sign-in request.
-    bool signIn(const std::string& phone = "0901234567", const std::string& password = "Quelvo@123") {
-        std::optional<bool> signedIn;
-        quelvo::LoginService::requestLogin(phone, password,
-                                           [&](std::optional<bool> ok, std::optional<std::string>) { signedIn = ok; });
-        return waitFor([&] { return signedIn.has_value(); }) && signedIn == true;
-    }
-
-    // The last request the server saw on a path; an empty one when none.
-    devserver::LoggedRequest lastRequest(const std::string& path) {
-        auto log = server().requestLog();
-        for (auto it = log.rbegin(); it != log.rend(); ++it)
-            if (it->target.substr(0, it->target.find('?')) == path) return *it;
-        return {};
-    }
-    int requestsTo(const std::string& path) {
-        int count = 0;
-        for (const auto& entry : server().requestLog()) count += entry.target.substr(0, entry.target.find('?')) == path;
-        return count;
     }
 
     foundation::Clock::Frozen clock{mondayMorning};
