@@ -367,9 +367,9 @@ def host_images():
         # The booking scenes show the counter's plain plus as well.
         "ic_plus_booking": module["ic_plus_booking"],
         # The scenes' own header bars and sheets.
-        "ic_arrow_left": module["ic_arrow_left"],
-        "ic_arrow_left_dark": (24, 24, icon([(chevron_left(), MAIN)])),
-        "ic_close": module["ic_close"],
+        "ic_back_booking": module["ic_arrow_left"],
+        "ic_back_booking_dark": (24, 24, icon([(chevron_left(), MAIN)])),
+        "ic_close_booking": module["ic_close"],
         "ic_hotel_booking": (40, 40, icon([(hotel(), MAIN)], 40)),
         "ic_booking_success": module["ic_payment_result"],
     }
