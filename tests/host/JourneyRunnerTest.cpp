@@ -26,14 +26,14 @@ TEST(CommandLine, OneJourneyOrStandardInputAndNothingUnknown) {
         std::string problem;
     };
     const Case cases[] = {
-        {{}, host::CommandLine::Action::runJourney, "home", ""},
+        {{}, host::CommandLine::Action::runJourney, "shop", ""},
         {{"sign-in"}, host::CommandLine::Action::runJourney, "sign-in", ""},
         {{"-"}, host::CommandLine::Action::runJourney, "-", ""},
-        {{"--help"}, host::CommandLine::Action::showHelp, "home", ""},
-        {{"default", "-h"}, host::CommandLine::Action::showHelp, "default", ""},
-        {{"--bogus"}, host::CommandLine::Action::refuse, "home", "unknown option --bogus"},
-        {{"default", "-x"}, host::CommandLine::Action::refuse, "default", "unknown option -x"},
-        {{"default", "sign-in"}, host::CommandLine::Action::refuse, "default", "one journey at a time (default and sign-in)"},
+        {{"--help"}, host::CommandLine::Action::showHelp, "shop", ""},
+        {{"shell", "-h"}, host::CommandLine::Action::showHelp, "shell", ""},
+        {{"--bogus"}, host::CommandLine::Action::refuse, "shop", "unknown option --bogus"},
+        {{"shell", "-x"}, host::CommandLine::Action::refuse, "shell", "unknown option -x"},
+        {{"shell", "sign-in"}, host::CommandLine::Action::refuse, "shell", "one journey at a time (shell and sign-in)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -43,7 +43,7 @@ TEST(CommandLine, OneJourneyOrStandardInputAndNothingUnknown) {
         EXPECT_EQ(line.problem, c.problem);
     }
     std::string problem;
-    EXPECT_TRUE(host::journeyFile("default", problem));
+    EXPECT_TRUE(host::journeyFile("shop", problem));
     EXPECT_TRUE(host::journeyFile("sign-in.txt", problem));
     EXPECT_FALSE(host::journeyFile("nowhere", problem));
     EXPECT_NE(problem.find("no journey nowhere"), std::string::npos);
