@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/ui/Button.hpp"
+#include "platform/ui/ViewController.hpp"
+
 #include <memory>
 #include <string>
 
 namespace ui {
-class Button;
 class TableView;
 class View;
 }  // namespace ui
@@ -31,5 +33,15 @@ ListSheet makeListSheet(const std::string& title);
 // Adds the parts to the popup's view and lays them out, the sheet `height` design points tall
 // (scaled by the screen height). A tap on the dimmed part does nothing.
 void layOutListSheet(ui::View& view, const ListSheet& sheet, double height);
+
+// The close button runs the popup's didCancel with itself while both exist.
+template <typename Popup>
+void addCancelAction(const ListSheet& sheet, Popup& popup) {
+    std::weak_ptr<ui::ViewController> weak = popup.weak_from_this();
+    sheet.cancelButton->addTarget(ui::ControlEvent::touchUpInside, [weak, sender = std::weak_ptr(sheet.cancelButton)] {
+        auto owner = std::static_pointer_cast<Popup>(weak.lock());
+        if (auto button = sender.lock(); owner && button) owner->didCancel(*button);
+    });
+}
 
 }  // namespace quelvo

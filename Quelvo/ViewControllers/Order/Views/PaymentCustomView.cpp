@@ -40,11 +40,7 @@ void PaymentCustomView::viewDidLoad() {
 
 void PaymentCustomView::initLayout() {
     layOutListSheet(*view(), sheet_, 300);
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    cancelButton()->addTarget(ui::ControlEvent::touchUpInside, [weak, sender = std::weak_ptr(cancelButton())] {
-        auto popup = std::static_pointer_cast<PaymentCustomView>(weak.lock());
-        if (auto button = sender.lock(); popup && button) popup->didCancel(*button);
-    });
+    addCancelAction(sheet_, *this);
 }
 
 void PaymentCustomView::configTableview() {
