@@ -29,9 +29,7 @@ protected:
         server().clearRequestLog();
     }
     void TearDown() override {
-        const auto text = console.text();
-        const auto found = text.find("Unable to satisfy");
-        EXPECT_EQ(found, std::string::npos) << "the layout holds together: " << text.substr(found == std::string::npos ? 0 : found, 300);
+        expectLayoutHolds();
         ScreenFixture::TearDown();
     }
 
@@ -45,27 +43,8 @@ protected:
         server().clearRequestLog();
     }
 
-    // The texts of a table's rows in view, top to bottom, as read by `text` from each cell.
-    template <typename Text>
-    std::vector<std::string> rows(ui::TableView& table, Text text) {
-        window->layoutIfNeeded();
-        std::vector<std::string> texts;
-        for (const auto& path : table.indexPathsForVisibleRows())
-            if (auto cell = table.cellForRow(path)) texts.push_back(text(*cell));
-        return texts;
-    }
     std::vector<std::string> rowTitles(ui::TableView& table) {
         return rows(table, [](ui::TableViewCell& cell) { return cell.textLabel()->text().value_or(""); });
-    }
-
-    bool shows(std::string_view text) const { return driver.findByText(text) != nullptr; }
-
-    // Closes the alert on screen with its OK; false when none shows `message`.
-    bool acknowledge(std::string_view message) {
-        settle();
-        if (!shows(message) || !driver.tap("OK")) return false;
-        settle();
-        return true;
     }
 };
 

@@ -14,9 +14,14 @@
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/ProgressHUD.hpp"
 #include "platform/ui/Screen.hpp"
+#include "platform/ui/TableView.hpp"
 #include "platform/ui/Window.hpp"
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace testsupport {
@@ -74,6 +79,33 @@ protected:
     template <typename T>
     std::shared_ptr<T> top() const {
         return std::dynamic_pointer_cast<T>(navigation->topViewController());
+    }
+
+    // The texts of a table's rows in view, top to bottom, as read by `text` from each cell of the
+    // given type.
+    template <typename Cell = ui::TableViewCell, typename Text>
+    std::vector<std::string> rows(ui::TableView& table, Text text) {
+        window->layoutIfNeeded();
+        std::vector<std::string> texts;
+        for (const auto& path : table.indexPathsForVisibleRows())
+            if (auto cell = std::dynamic_pointer_cast<Cell>(table.cellForRow(path))) texts.push_back(text(*cell));
+        return texts;
+    }
+
+    bool shows(std::string_view text) const { return driver.findByText(text) != nullptr; }
+    // Closes the alert on screen with its OK; false when none shows `message`.
+    bool acknowledge(std::string_view message) {
+        settle();
+        if (!shows(message) || !driver.tap("OK")) return false;
+        settle();
+        return true;
+    }
+    // No constraint was dropped as unsatisfiable while the test ran.
+    void expectLayoutHolds() const {
+        const auto text = console.text();
+        const auto found = text.find("Unable to satisfy");
+        EXPECT_EQ(found, std::string::npos)
+            << "the layout holds together: " << text.substr(found == std::string::npos ? 0 : found, 300);
     }
 
     std::shared_ptr<ui::Window> window;

@@ -1,5 +1,7 @@
 #include "Quelvo/Models/Voucher/Voucher.hpp"
 
+#include <algorithm>
+
 namespace quelvo {
 
 int64_t rawValue(VoucherUseType type) { return type == VoucherUseType::amount ? 1 : 2; }
@@ -11,6 +13,13 @@ std::optional<VoucherUseType> fromRawValue<VoucherUseType>(int64_t raw) {
     case 2: return VoucherUseType::precent;
     default: return std::nullopt;
     }
+}
+
+double Voucher::discount(double subtotal) const {
+    const double ceiling = std::max(subtotal, 0.0);
+    const bool percentage = fromRawValue<VoucherUseType>(UseType.value_or(0)) == VoucherUseType::precent;
+    const double taken = percentage ? subtotal * static_cast<double>(Percent.value_or(0)) / 100 : Amount.value_or(0);
+    return std::clamp(taken, 0.0, ceiling);
 }
 
 }  // namespace quelvo
