@@ -13,7 +13,7 @@ struct CommandLine {
 
     Action action = Action::runJourney;
     // A journey name from the journeys folder, a path to a journey file, or "-" for standard input.
-    std::string journey = "default";
+    std::string journey = "home";
     // Why the arguments were refused.
     std::string problem;
 };
