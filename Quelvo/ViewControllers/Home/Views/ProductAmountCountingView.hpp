@@ -57,7 +57,6 @@ private:
     void handlePlusTapped();
     // Every change of the quantity shows in the field.
     void setCounterAmount(int64_t amount);
-    std::shared_ptr<ui::Label> makeStepLabel(const char* text, void (ProductAmountCountingView::*action)());
 
     std::shared_ptr<ui::Label> labelTitleAmount_;
     std::shared_ptr<ui::Label> labelMinus_;
