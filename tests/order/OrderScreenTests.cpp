@@ -53,6 +53,10 @@ TEST_F(OrderScreen, FirstLookDeliveryToTheDefaultTheSummaryAndTheBar) {
     EXPECT_EQ(lines, (Texts{"1. Áo thun nam cotton Kelvarn Basic x2 | 398.000đ | Trắng",
                             "2. Ấm siêu tốc Quasso 1,7 lít | 390.000đ | Trắng"}));
     EXPECT_EQ(summary(*screen), (Texts{"788.000đ", "Tổng cộng (3 món)", "788.000đ"}));
+    // The first name wraps: the list grows past its planned 67 points a row to show both rows whole.
+    auto& list = *screen->orderInfoView()->tableView();
+    EXPECT_GT(list.frame().height(), 2 * 67);
+    EXPECT_DOUBLE_EQ(list.frame().height(), list.contentSize().height);
     EXPECT_TRUE(shows("Thanh toán qua Open Banking"));
     EXPECT_TRUE(shows("Thêm ưu đãi"));
     EXPECT_EQ(orderTitle(*screen), "Đặt món: 788.000đ");
