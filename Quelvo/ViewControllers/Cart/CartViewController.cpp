@@ -159,8 +159,10 @@ void CartViewController::configTableView() {
     auto& table = *tableView();
     table.setSeparatorStyle(ui::TableViewCellSeparatorStyle::none);
     table.setAlwaysBounceVertical(true);
-    // Each row is as tall as its content.
+    // Each row is as tall as its content; the estimate (a row's design height) keeps the first
+    // layout from making rows that end up out of view.
     table.setRowHeight(ui::TableView::automaticDimension);
+    table.setEstimatedRowHeight(heightRatio(30) + widthRatio(85));
     register_<CartCell>(table);
     cartDataSource_ = std::make_shared<TableViewDataSource<CartCell, CartData>>(cartProvider_);
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
