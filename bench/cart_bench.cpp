@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Quelvo/Models/Product/CartManager.hpp"
+#include "bench/BenchHost.hpp"
 #include "Quelvo/ViewControllers/Cart/CartViewController.hpp"
 #include "Quelvo/ViewControllers/Cart/Views/CartCell.hpp"
 #include "platform/dispatch/MainLoop.hpp"
@@ -20,33 +21,8 @@
 
 namespace {
 
-// `count` lines of distinct products, 50 pieces each, priced from 10.000đ up; no pictures, so
-// nothing waits on the network.
-void fillCart(int64_t count) {
-    auto& cart = quelvo::CartManager::shared();
-    cart.removeCart();
-    for (int64_t id = 1; id <= count; ++id) {
-        quelvo::ProductData product;
-        product.ID = id;
-        product.Name = "Sản phẩm " + std::to_string(id);
-        product.Prices = std::vector<quelvo::Prices>{{id * 10, 10000.0 * double(id), std::nullopt}};
-        cart.addNewCart(product, id, id * 10, 50, "Giao giờ hành chính");
-    }
-}
-
-struct Host {
-    Host() {
-        window->setSafeAreaInsets({47, 0, 34, 0});
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        window->layoutIfNeeded();
-    }
-    ~Host() { window->setRootViewController(nullptr); }
-
-    std::shared_ptr<ui::NavigationController> navigation =
-        std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>();
-};
+using bench::fillCart;
+using bench::Host;
 
 void BM_OpenCartOf100Lines(benchmark::State& state) {
     auto& loop = dispatch::main();

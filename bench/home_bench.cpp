@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchHost.hpp"
 #include "bench/BenchServer.hpp"
 #include "Quelvo/API/Service/Common/CommonApiService.hpp"
 #include "Quelvo/API/Service/LoginService.hpp"
@@ -33,24 +34,7 @@ devserver::Server& server() { return bench::testServer(); }
 
 bool run(const std::function<bool()>& done) { return bench::runUntil(done); }
 
-// The host's window with its navigation controller, the bar hidden as the bank's app hides it.
-struct Host {
-    std::shared_ptr<ui::NavigationController> navigation =
-        std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>();
-
-    Host() {
-        navigation->setNavigationBarHidden(true);
-        window->setSafeAreaInsets({47, 0, 34, 0});
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        window->layoutIfNeeded();
-    }
-    ~Host() {
-        window->setRootViewController(nullptr);
-        ui::ProgressHUD::dismiss();
-    }
-};
+using bench::Host;
 
 void BM_HomePageFilledWithLatency(benchmark::State& state) {
     foundation::Console::Capture quiet;

@@ -8,6 +8,7 @@
 #include "Quelvo/Extensions/Label+Badge.hpp"
 #include "Quelvo/Extensions/Label+HTML.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
+#include "Quelvo/Extensions/View+ScrollingBody.hpp"
 #include "Quelvo/Models/Product/CartManager.hpp"
 #include "Quelvo/ViewControllers/Base/HeaderView.hpp"
 #include "Quelvo/ViewControllers/Cart/CartViewController.hpp"
@@ -245,26 +246,8 @@ void HomeDetailViewController::addObsevers() {
 // ---- Layout.
 
 void HomeDetailViewController::setupUI() {
-    auto root = view();
-    addSubviews(*root, {contentView(), bottomView()});
-    contentView()->addSubview(scrollView());
-    scrollView()->addSubview(contentStackView());
-
-    const double headerHeight = headerView()->frame().height();
-    layout::make(contentView(), [&](layout::Maker& m) {
-        m.top.equalToSuperview().offset(headerHeight);
-        m.leading.trailing.equalToSuperview();
-    });
-    auto content = contentView();
-    layout::make(bottomView(), [&](layout::Maker& m) {
-        m.top.equalTo(layout::anchor(content).bottom);
-        m.bottom.leading.trailing.equalToSuperview();
-    });
-    layout::make(scrollView(), [](layout::Maker& m) { m.edges.equalToSuperview(); });
-    layout::make(contentStackView(), [](layout::Maker& m) {
-        m.edges.equalToSuperview();
-        m.width.equalTo(widthRatio(375));
-    });
+    layoutScrollingBody(*view(), headerView()->frame().height(), contentView(), scrollView(), contentStackView(),
+                        bottomView());
     setupBottomView();
 
     auto& stack = *contentStackView();

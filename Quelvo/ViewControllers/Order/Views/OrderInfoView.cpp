@@ -10,6 +10,7 @@
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "Quelvo/Models/Product/CartManager.hpp"
+#include "platform/layout/Constraint.hpp"
 #include "platform/layout/Maker.hpp"
 #include "platform/ui/AttributedString.hpp"
 #include "platform/ui/Button.hpp"
@@ -46,6 +47,19 @@ std::shared_ptr<const ui::Image> checkImage(bool checked) { return requiredImage
 
 std::string itemCount() { return "Tổng cộng (" + std::to_string(CartManager::shared().totalQuantity()) + " món)"; }
 
+// The list of lines grows to show every row whole (a long name wraps onto a second line) instead
+// of scrolling inside the summary, which scrolls with the order screen already.
+class FittingTableView : public ui::TableView {
+public:
+    std::function<void(double contentHeight)> didOutgrowBounds;
+
+    void layoutSubviews() override {
+        ui::TableView::layoutSubviews();
+        const double needed = contentSize().height;
+        if (needed > bounds().height() + 0.5 && didOutgrowBounds) didOutgrowBounds(needed);
+    }
+};
+
 }  // namespace
 
 OrderInfoView::OrderInfoView(const ui::Rect& frame) : BuiltWhenOwned(frame) {}
@@ -62,7 +76,15 @@ void OrderInfoView::build() {
 
 const std::shared_ptr<ui::TableView>& OrderInfoView::tableView() {
     buildIfNeeded();
-    if (!tableView_) tableView_ = std::make_shared<ui::TableView>();
+    if (!tableView_) {
+        auto table = std::make_shared<FittingTableView>();
+        std::weak_ptr<ui::View> weak = weak_from_this();
+        table->didOutgrowBounds = [weak](double contentHeight) {
+            auto self = std::static_pointer_cast<OrderInfoView>(weak.lock());
+            if (self && self->tableHeight_) self->tableHeight_->setConstant(contentHeight);
+        };
+        tableView_ = table;
+    }
     return tableView_;
 }
 
@@ -152,10 +174,11 @@ const std::shared_ptr<ui::Button>& OrderInfoView::buttonVatInfo() {
 void OrderInfoView::setupUI() {
     addSubview(tableView());
     const auto lines = static_cast<double>(CartManager::shared().getDataCart().size());
-    layout::make(tableView(), [&](layout::Maker& m) {
-        m.top.leading.trailing.equalToSuperview().inset(heightRatio(15));
+    layout::make(tableView(), [](layout::Maker& m) { m.top.leading.trailing.equalToSuperview().inset(heightRatio(15)); });
+    // At least a row's planned height per line; more when the rows need it.
+    tableHeight_ = layout::make(tableView(), [&](layout::Maker& m) {
         m.height.greaterThanOrEqualTo(heightRatio(67) * lines);
-    });
+    }).front();
     setupOrtherInfo();
 }
 

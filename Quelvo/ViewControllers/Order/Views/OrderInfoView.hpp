@@ -12,6 +12,9 @@
 #include <memory>
 #include <optional>
 
+namespace layout {
+class Constraint;
+}
 namespace ui {
 class Button;
 class Coder;
@@ -68,6 +71,8 @@ private:
     void didTapVatInfoButton();
 
     std::shared_ptr<ui::TableView> tableView_;
+    // The list's height: at least the planned height of its rows, raised to what they take.
+    std::shared_ptr<layout::Constraint> tableHeight_;
     std::shared_ptr<ui::Label> labelMoney_;
     std::shared_ptr<ui::Label> labelTotalAmount_;
     std::shared_ptr<ui::Label> labelPromosMoney_;

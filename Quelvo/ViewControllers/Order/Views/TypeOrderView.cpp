@@ -54,7 +54,10 @@ std::shared_ptr<ui::ImageView> TypeOrderView::makeMark(bool chosen, void (TypeOr
 
 const std::shared_ptr<ui::ImageView>& TypeOrderView::iconCheck1() {
     buildIfNeeded();
-    if (!iconCheck1_) iconCheck1_ = makeMark(!isPickupAtStore_, &TypeOrderView::tappedDelivery);
+    if (!iconCheck1_) {
+        iconCheck1_ = makeMark(!isPickupAtStore_, &TypeOrderView::tappedDelivery);
+        iconCheck1_->setAccessibilityIdentifier("iconCheck1");
+    }
     return iconCheck1_;
 }
 
@@ -66,7 +69,10 @@ const std::shared_ptr<ui::Label>& TypeOrderView::labelTitle1() {
 
 const std::shared_ptr<ui::ImageView>& TypeOrderView::iconCheck2() {
     buildIfNeeded();
-    if (!iconCheck2_) iconCheck2_ = makeMark(isPickupAtStore_, &TypeOrderView::tappedPickUpAtStore);
+    if (!iconCheck2_) {
+        iconCheck2_ = makeMark(isPickupAtStore_, &TypeOrderView::tappedPickUpAtStore);
+        iconCheck2_->setAccessibilityIdentifier("iconCheck2");
+    }
     return iconCheck2_;
 }
 
