@@ -114,4 +114,6 @@ void HostApp::openBooking(Completion completion) {
     completion(std::nullopt);
 }
 
+void HostApp::openMyOrders() { navigation_->pushViewController(quelvo::Quelvo::goToMyOrder(), true); }
+
 }  // namespace host

@@ -56,6 +56,9 @@ public:
     void openShop(Completion completion);
     // As the home's "Đặt phòng": pushes the booking flow's first screen.
     void openBooking(Completion completion);
+    // As the bank does from a screen of its own: pushes the module's order list
+    // (Quelvo::goToMyOrder()), for the customer the module last opened with.
+    void openMyOrders();
 
     // Makes the booking flow's first screen; unset until the booking flow exists.
     std::function<std::shared_ptr<ui::ViewController>()> bookingEntry;
