@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchServer.hpp"
 #include "Quelvo/API/Service/Common/CommonApiService.hpp"
 #include "Quelvo/API/Service/LoginService.hpp"
 #include "Quelvo/Models/Product/ProductData.hpp"
@@ -28,21 +29,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-devserver::Server& server() {
-    static devserver::Server& instance = []() -> devserver::Server& {
-        static devserver::Server server(devserver::Server::Options{});
-        server.start();
-        auto& session = net::Session::shared();
-        session.addTrustedCAFile(server.caFile());
-        for (const auto& host : devserver::Server::hostNames()) session.mapHost(host, 443, "127.0.0.1", server.port());
-        return server;
-    }();
-    return instance;
-}
+devserver::Server& server() { return bench::testServer(); }
 
-bool run(const std::function<bool()>& done) {
-    return dispatch::MainLoop::shared().runUntil(done, std::chrono::seconds(20));
-}
+bool run(const std::function<bool()>& done) { return bench::runUntil(done); }
 
 // The host's window with its navigation controller, the bar hidden as the bank's app hides it.
 struct Host {

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/BenchServer.hpp"
 #include "Quelvo/Quelvo.hpp"
 #include "devserver/lib/Server.hpp"
 #include "platform/dispatch/MainLoop.hpp"
@@ -19,17 +20,7 @@ namespace {
 
 // Screens that load data at start talk to the test server, so their requests cost what they do
 // in the app; the replies are drained outside the timed part.
-void startTestServer() {
-    static devserver::Server server(devserver::Server::Options{});
-    static bool started = [] {
-        server.start();
-        auto& session = net::Session::shared();
-        session.addTrustedCAFile(server.caFile());
-        for (const auto& host : devserver::Server::hostNames()) session.mapHost(host, 443, "127.0.0.1", server.port());
-        return true;
-    }();
-    (void)started;
-}
+void startTestServer() { bench::testServer(); }
 
 const nlohmann::json customer = {
     {"ID", 101}, {"Phone", "0901234567"}, {"FullName", "Nguyễn Văn An"}, {"Token", "3f6c1a2b9d8e4f70a1b2c3d4e5f60718"}};

@@ -52,7 +52,7 @@ std::string usage() {
     return "usage: quelvo-demo [JOURNEY | -]\n"
            "Runs the stand-in bank app with the module against the bundled test server and walks a\n"
            "journey, printing each screen and each event the bank receives.\n"
-           "  JOURNEY  a journey of host/journeys (default: home), or a journey file's path\n"
+           "  JOURNEY  a journey of host/journeys (default: shop), or a journey file's path\n"
            "  -        reads the commands from standard input\n"
            "  --help   this text\n"
            "Journeys:" + names + "\n"

@@ -13,7 +13,7 @@ struct CommandLine {
 
     Action action = Action::runJourney;
     // A journey name from the journeys folder, a path to a journey file, or "-" for standard input.
-    std::string journey = "home";
+    std::string journey = "shop";
     // Why the arguments were refused.
     std::string problem;
 };

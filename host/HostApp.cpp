@@ -3,6 +3,7 @@
 #include "Quelvo/API/APIManager.hpp"
 #include "Quelvo/Extensions/Encodable.hpp"
 #include "Quelvo/Quelvo.hpp"
+#include "Quelvo/ViewControllers/Booking/BookingStoryboard.hpp"
 #include "host/HostDelegate.hpp"
 #include "host/ReviewViewController.hpp"
 #include "host/TorvaneHomeViewController.hpp"
@@ -12,6 +13,7 @@
 #include "platform/ui/Device.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/Screen.hpp"
+#include "platform/ui/Storyboard.hpp"
 #include "platform/ui/Window.hpp"
 
 namespace host {
@@ -55,6 +57,11 @@ void HostApp::launch() {
     home_->didTapBooking = [this, alive = std::weak_ptr<bool>(alive_)] {
         if (alive.lock()) openBooking(report);
     };
+
+    // The booking flow's first screen is a scene of the storyboard in the bank's own bundle, whose
+    // classes are the module's.
+    quelvo::BookingStoryboard::registerClasses();
+    bookingEntry = [] { return ui::Storyboard("Booking").instantiateViewController("HomeBookingViewController"); };
 }
 
 void HostApp::setCustomer(Customer customer, std::string phone, std::string password) {
@@ -92,26 +99,32 @@ void HostApp::customerRecord(
 }
 
 void HostApp::openShop(Completion completion) {
-    customerRecord([this, alive = std::weak_ptr<bool>(alive_), completion = std::move(completion)](
-                       std::optional<nlohmann::json> record, std::optional<std::string> error) {
+    enterModule([](std::shared_ptr<ui::ViewController> firstScreen) { return firstScreen; }, std::move(completion));
+}
+
+void HostApp::openBooking(Completion completion) {
+    if (!bookingEntry) {
+        completion("the booking flow is not available");
+        return;
+    }
+    // The module takes its customer only through the call that makes the shop's first screen: the
+    // bank hands the customer over that way and shows the booking home instead.
+    enterModule([this](std::shared_ptr<ui::ViewController>) { return bookingEntry(); }, std::move(completion));
+}
+
+void HostApp::enterModule(std::function<std::shared_ptr<ui::ViewController>(std::shared_ptr<ui::ViewController>)> screen,
+                          Completion completion) {
+    customerRecord([this, alive = std::weak_ptr<bool>(alive_), screen = std::move(screen),
+                    completion = std::move(completion)](std::optional<nlohmann::json> record,
+                                                        std::optional<std::string> error) {
         if (!alive.lock()) return;
         if (error) {
             completion(error);
             return;
         }
-        auto screen = quelvo::Quelvo::quelvoViewController(reviewScreen_, record);
-        navigation_->pushViewController(screen, true);
+        navigation_->pushViewController(screen(quelvo::Quelvo::quelvoViewController(reviewScreen_, record)), true);
         completion(std::nullopt);
     });
-}
-
-void HostApp::openBooking(Completion completion) {
-    if (!bookingEntry) {
-        completion("the booking flow is not available yet");
-        return;
-    }
-    navigation_->pushViewController(bookingEntry(), true);
-    completion(std::nullopt);
 }
 
 void HostApp::openMyOrders() { navigation_->pushViewController(quelvo::Quelvo::goToMyOrder(), true); }

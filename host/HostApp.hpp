@@ -22,7 +22,7 @@ class TorvaneHomeViewController;
 // The stand-in for the bank's app that embeds the module: a window on a notched phone, a navigation
 // controller with the bank's home screen, the module's delegate and the bank's review screen. It
 // opens the shop with a customer record from the bank's server (the test server's sign-in), or with
-// none, and enters the booking flow once the host registers it.
+// none, and enters the booking flow from the storyboard in its own bundle.
 class HostApp {
 public:
     using Completion = std::function<void(std::optional<std::string> error)>;
@@ -54,16 +54,21 @@ public:
     // As the home's "Mua sắm": gets the customer, asks the module for its first screen and pushes
     // it. The completion runs on the main loop, with an error text when the shop could not open.
     void openShop(Completion completion);
-    // As the home's "Đặt phòng": pushes the booking flow's first screen.
+    // As the home's "Đặt phòng": hands the module the customer as openShop does, then pushes the
+    // booking flow's first screen.
     void openBooking(Completion completion);
     // As the bank does from a screen of its own: pushes the module's order list
     // (Quelvo::goToMyOrder()), for the customer the module last opened with.
     void openMyOrders();
 
-    // Makes the booking flow's first screen; unset until the booking flow exists.
+    // Makes the booking flow's first screen; set by launch.
     std::function<std::shared_ptr<ui::ViewController>()> bookingEntry;
 
 private:
+    // Gets the customer, gives it to the module and pushes what `screen` makes of the module's
+    // first screen.
+    void enterModule(std::function<std::shared_ptr<ui::ViewController>(std::shared_ptr<ui::ViewController>)> screen,
+                     Completion completion);
     void customerRecord(std::function<void(std::optional<nlohmann::json> record, std::optional<std::string> error)> done);
 
     std::shared_ptr<ui::Window> window_;

@@ -8,10 +8,13 @@
 #include "Quelvo/ViewControllers/Tabbar/TabBarViewController.hpp"
 #include "platform/dispatch/MainLoop.hpp"
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/DateFormatter.hpp"
 #include "platform/testing/Driver.hpp"
 #include "platform/testing/DriverLists.hpp"
 #include "platform/testing/DriverText.hpp"
 #include "platform/ui/BarButtonItem.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/CalendarView.hpp"
 #include "platform/ui/Keyboard.hpp"
 #include "platform/ui/NavigationBar.hpp"
 #include "platform/ui/NavigationController.hpp"
@@ -40,6 +43,7 @@ constexpr double settleSeconds = 1;
 constexpr double settleStep = 0.05;
 constexpr double defaultScroll = 300;
 constexpr int maxScrollsToFind = 60;
+constexpr int maxPagesToFind = 24;
 
 std::string quote(const std::string& text) { return "\"" + text + "\""; }
 
@@ -91,7 +95,9 @@ std::optional<std::vector<JourneyWord>> splitJourneyLine(std::string_view line, 
             ++i;
             continue;
         }
-        if (c == '#') break;
+        // "# …" is a comment; "#back" is a word (the identifier of `tap #back`).
+        bool wordFollows = i + 1 < line.size() && line[i + 1] != ' ' && line[i + 1] != '\t' && line[i + 1] != '\r';
+        if (c == '#' && !wordFollows) break;
         JourneyWord word;
         if (c == '"') {
             word.quoted = true;
@@ -126,6 +132,7 @@ const char* JourneyRunner::commandSummary() {
            "  customer no-token [PHONE PASSWORD]    the same record without its token,\n"
            "  customer none                         or no record\n"
            "  tap \"TEXT\" | tap #IDENTIFIER        taps the front-most visible view showing TEXT\n"
+           "  pick day +DAYS                      taps the calendar's day DAYS days after today\n"
            "  type \"FIELD\" \"TEXT\"                 types into the input showing FIELD, key by key\n"
            "  clear \"FIELD\" | return              empties an input; presses the return key\n"
            "  scroll up|down|left|right [POINTS]  drags the front-most view that scrolls that way (300 points)\n"
@@ -149,6 +156,7 @@ JourneyRunner::JourneyRunner(HostApp& app, devserver::Server* server)
     add("customer", "customer signed-in|no-token [PHONE PASSWORD] | customer none",
         [this](const Arguments& a) { customer(a); }, false);
     add("tap", "tap \"TEXT\" | tap #IDENTIFIER", [this](const Arguments& a) { tap(a); });
+    add("pick", "pick day +DAYS", [this](const Arguments& a) { pick(a); });
     add("type", "type \"FIELD\" \"TEXT\"", [this](const Arguments& a) { type(a); });
     add("clear", "clear \"FIELD\"", [this](const Arguments& a) { clear(a); });
     add("return", "return", [this](const Arguments& a) { pressReturn(a); });
@@ -301,6 +309,29 @@ void JourneyRunner::tap(const Arguments& arguments) {
     std::string what = byIdentifier ? target.text : quote(target.text);
     if (!view) throw CommandFailure("no visible view shows " + what);
     if (!driver_->tap(view)) throw CommandFailure(what + " is on screen but took no tap (covered, disabled or locked)");
+}
+
+// Journeys run on any day, so the day is told from today; the calendar turns its pages to it.
+void JourneyRunner::pick(const Arguments& arguments) {
+    if (arguments.size() != 2 || !isKeyword(arguments[0], "day")) throw CommandFailure("pick what?");
+    auto days = parseWhole(arguments[1].text);
+    if (!days || *days < 0 || arguments[1].text[0] != '+') throw CommandFailure("pick which day? (+DAYS from today)");
+    auto calendars = driver_->findAll<ui::CalendarView>();
+    if (calendars.empty()) throw CommandFailure("no calendar on screen");
+    const auto& calendar = calendars.front();
+    const auto& dates = calendar->calendar();
+    auto day = dates.date(foundation::Calendar::Component::day, *days, dates.startOfDay(foundation::Date::now()));
+    if (!day) throw CommandFailure("the calendar has no such day");
+    foundation::DateFormatter formatter;
+    formatter.setLocale(foundation::Locale("en_US_POSIX"));
+    formatter.setTimeZone(dates.timeZone());
+    formatter.setDateFormat("yyyy-MM-dd");
+    std::string identifier = formatter.string(*day);
+    for (int page = 0; page < maxPagesToFind && !driver_->findByIdentifier(identifier); ++page)
+        if (!driver_->tap(std::shared_ptr<ui::View>(calendar->nextButton()))) throw CommandFailure("the calendar's next month took no tap");
+    auto shown = driver_->findByIdentifier(identifier);
+    if (!shown) throw CommandFailure("the calendar does not show " + identifier);
+    if (!driver_->tap(shown)) throw CommandFailure(identifier + " is on screen but took no tap");
 }
 
 void JourneyRunner::type(const Arguments& arguments) {

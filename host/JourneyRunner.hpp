@@ -27,8 +27,8 @@ struct JourneyWord {
 };
 
 // Splits a journey line into words: blanks separate words, a word in double quotes may hold blanks
-// (\" and \\ inside it stand for themselves), and # outside quotes starts a comment. None, with
-// `error` set, for an unterminated quote.
+// (\" and \\ inside it stand for themselves), and a # outside quotes followed by a blank or the end
+// of the line starts a comment (#back is a word). None, with `error` set, for an unterminated quote.
 std::optional<std::vector<JourneyWord>> splitJourneyLine(std::string_view line, std::string& error);
 
 // Walks a journey: commands a person (or the bank) would do, one a line, against the stand-in host
@@ -69,6 +69,7 @@ private:
     void openProduct(const Arguments& arguments);
     void customer(const Arguments& arguments);
     void tap(const Arguments& arguments);
+    void pick(const Arguments& arguments);
     void type(const Arguments& arguments);
     void clear(const Arguments& arguments);
     void pressReturn(const Arguments& arguments);

@@ -119,6 +119,7 @@ TEST_F(BannerCarousel, ReusedCellDropsThePictureOfItsEarlierBanner) {
     auto list = banners(1);
     carousel->setup(list);
     settle();
+    settle();  // the cell comes with the layout that ends the first; its picture then loads
     auto cell = std::dynamic_pointer_cast<quelvo::BannerCell>(carousel->collectionView()->cellForItem({0, 0}));
     ASSERT_TRUE(cell);
     ASSERT_NE(cell->productImageView()->image(), nullptr);

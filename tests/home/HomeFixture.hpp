@@ -33,7 +33,7 @@ public:
 class HomeFixture : public shell_test::ShellFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        shell_test::ShellFixture::SetUp();
         // As the bank's app does: the module draws its own top.
         navigation->setNavigationBarHidden(true);
         location::LocationManager::reset();
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(console.text().find("Unable to satisfy"), std::string::npos) << "conflicting constraints";
-        ShellFixture::TearDown();
+        shell_test::ShellFixture::TearDown();
         location::LocationManager::reset();
     }
 

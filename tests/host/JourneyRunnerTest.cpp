@@ -26,14 +26,14 @@ TEST(CommandLine, OneJourneyOrStandardInputAndNothingUnknown) {
         std::string problem;
     };
     const Case cases[] = {
-        {{}, host::CommandLine::Action::runJourney, "home", ""},
+        {{}, host::CommandLine::Action::runJourney, "shop", ""},
         {{"sign-in"}, host::CommandLine::Action::runJourney, "sign-in", ""},
         {{"-"}, host::CommandLine::Action::runJourney, "-", ""},
-        {{"--help"}, host::CommandLine::Action::showHelp, "home", ""},
-        {{"default", "-h"}, host::CommandLine::Action::showHelp, "default", ""},
-        {{"--bogus"}, host::CommandLine::Action::refuse, "home", "unknown option --bogus"},
-        {{"default", "-x"}, host::CommandLine::Action::refuse, "default", "unknown option -x"},
-        {{"default", "sign-in"}, host::CommandLine::Action::refuse, "default", "one journey at a time (default and sign-in)"},
+        {{"--help"}, host::CommandLine::Action::showHelp, "shop", ""},
+        {{"shell", "-h"}, host::CommandLine::Action::showHelp, "shell", ""},
+        {{"--bogus"}, host::CommandLine::Action::refuse, "shop", "unknown option --bogus"},
+        {{"shell", "-x"}, host::CommandLine::Action::refuse, "shell", "unknown option -x"},
+        {{"shell", "sign-in"}, host::CommandLine::Action::refuse, "shell", "one journey at a time (shell and sign-in)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -43,7 +43,7 @@ TEST(CommandLine, OneJourneyOrStandardInputAndNothingUnknown) {
         EXPECT_EQ(line.problem, c.problem);
     }
     std::string problem;
-    EXPECT_TRUE(host::journeyFile("default", problem));
+    EXPECT_TRUE(host::journeyFile("shop", problem));
     EXPECT_TRUE(host::journeyFile("sign-in.txt", problem));
     EXPECT_FALSE(host::journeyFile("nowhere", problem));
     EXPECT_NE(problem.find("no journey nowhere"), std::string::npos);
@@ -61,6 +61,10 @@ TEST(JourneyLines, QuotedWordsKeepTheirBlanksAndCommentsAreDropped) {
     EXPECT_EQ((*words)[2].text, "áo \"thun\" # đỏ");
     EXPECT_TRUE((*words)[2].quoted);
     EXPECT_TRUE(host::splitJourneyLine("   # only a comment", error)->empty());
+    words = host::splitJourneyLine("tap #increaseRoom #", error);
+    ASSERT_TRUE(words);
+    ASSERT_EQ(words->size(), 2u) << "an identifier is a word, a lone # starts a comment";
+    EXPECT_EQ((*words)[1].text, "#increaseRoom");
     EXPECT_FALSE(host::splitJourneyLine(R"(tap "Phổ biến)", error));
     EXPECT_EQ(error, "a quoted text is not closed");
 }
@@ -101,9 +105,10 @@ TEST_F(Runner, ACommandThatCannotBeCarriedOutNamesTheLineAndWhatIsOnScreen) {
         {"back", "no back arrow on screen"},
         {"swipe back", "the swipe from the left edge did nothing"},
         {"scroll down", "nothing on screen scrolls"},
-        {"open booking", "the booking flow is not available yet"},
         {"open product 501", "the shop's home is not on screen"},
         {"open product", "open which product?"},
+        {"pick day +3", "no calendar on screen"},
+        {"pick day 3", "pick which day?"},
         {"customer somebody", "no such customer"},
         {"fault /customer/address many", "fault on what, with which status?"},
         {"type \"Tìm kiếm\" \"áo\"", "no visible input shows \"Tìm kiếm\""},

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Bundled, Journey, ::testing::ValuesIn(host::bundledJour
 TEST(Journeys, AtLeastTheDefaultAndTheSignInJourneyAreBundled) {
     std::vector<std::string> names;
     for (const auto& file : host::bundledJourneys()) names.push_back(file.stem().string());
-    EXPECT_NE(std::find(names.begin(), names.end(), "default"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "shop"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "sign-in"), names.end());
 }
 

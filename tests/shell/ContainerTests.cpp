@@ -73,6 +73,8 @@ protected:
     std::shared_ptr<LoggingContainer> open() {
         auto container = std::make_shared<LoggingContainer>(log);
         push(container);
+        // The home page's rows come with the layout that ends the first settle; their pictures then load.
+        settle();
         log->clear();
         return container;
     }
