@@ -127,4 +127,6 @@ void HostApp::enterModule(std::function<std::shared_ptr<ui::ViewController>(std:
     });
 }
 
+void HostApp::openMyOrders() { navigation_->pushViewController(quelvo::Quelvo::goToMyOrder(), true); }
+
 }  // namespace host

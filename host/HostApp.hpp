@@ -57,6 +57,9 @@ public:
     // As the home's "Đặt phòng": hands the module the customer as openShop does, then pushes the
     // booking flow's first screen.
     void openBooking(Completion completion);
+    // As the bank does from a screen of its own: pushes the module's order list
+    // (Quelvo::goToMyOrder()), for the customer the module last opened with.
+    void openMyOrders();
 
     // Makes the booking flow's first screen; set by launch.
     std::function<std::shared_ptr<ui::ViewController>()> bookingEntry;

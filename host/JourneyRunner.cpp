@@ -1,7 +1,5 @@
 #include "host/JourneyRunner.hpp"
 
-#include "Quelvo/API/Service/Common/CommonApiService.hpp"
-#include "Quelvo/ViewControllers/Address/AddressViewController.hpp"
 #include "devserver/lib/Server.hpp"
 #include "host/HostApp.hpp"
 #include "host/HostDelegate.hpp"
@@ -26,6 +24,7 @@
 #include "platform/ui/ViewController.hpp"
 #include "platform/ui/Window.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -128,7 +127,7 @@ std::optional<std::vector<JourneyWord>> splitJourneyLine(std::string_view line, 
 const char* JourneyRunner::commandSummary() {
     return "  open shop | open booking            the bank opens the module, or its booking flow\n"
            "  open product ID                     the shop's home opens the product of that ID\n"
-           "  open addresses                      the address list, pushed on the module's stack\n"
+           "  open orders                         the bank opens the module's order list (goToMyOrder)\n"
            "  customer signed-in [PHONE PASSWORD] what the next `open shop` passes: a signed-in record,\n"
            "  customer no-token [PHONE PASSWORD]    the same record without its token,\n"
            "  customer none                         or no record\n"
@@ -136,7 +135,7 @@ const char* JourneyRunner::commandSummary() {
            "  pick day +DAYS                      taps the calendar's day DAYS days after today\n"
            "  type \"FIELD\" \"TEXT\"                 types into the input showing FIELD, key by key\n"
            "  clear \"FIELD\" | return              empties an input; presses the return key\n"
-           "  scroll up|down|left|right [POINTS]  drags the front-most scrollable view (300 points)\n"
+           "  scroll up|down|left|right [POINTS]  drags the front-most view that scrolls that way (300 points)\n"
            "  scroll to \"TEXT\"                    scrolls down until TEXT is visible\n"
            "  back | swipe back                   the back arrow in front; the swipe from the left edge\n"
            "  wait DURATION                       lets time pass: 2s, 500ms, 1.5s\n"
@@ -153,7 +152,7 @@ const char* JourneyRunner::commandSummary() {
 
 JourneyRunner::JourneyRunner(HostApp& app, devserver::Server* server)
     : app_(app), server_(server), driver_(std::make_unique<ui::testing::Driver>()) {
-    add("open", "open shop | open booking | open product ID | open addresses", [this](const Arguments& a) { open(a); });
+    add("open", "open shop | open booking | open product ID | open orders", [this](const Arguments& a) { open(a); });
     add("customer", "customer signed-in|no-token [PHONE PASSWORD] | customer none",
         [this](const Arguments& a) { customer(a); }, false);
     add("tap", "tap \"TEXT\" | tap #IDENTIFIER", [this](const Arguments& a) { tap(a); });
@@ -255,8 +254,8 @@ std::string JourneyRunner::onScreen() const {
 void JourneyRunner::open(const Arguments& arguments) {
     if (!arguments.empty() && isKeyword(arguments[0], "product")) return openProduct(arguments);
     if (arguments.size() != 1 || arguments[0].quoted) throw CommandFailure("open what?");
-    if (arguments[0].text == "addresses") {
-        openAddresses();
+    if (arguments[0].text == "orders") {
+        app_.openMyOrders();
         return;
     }
     std::optional<std::optional<std::string>> outcome;
@@ -284,24 +283,6 @@ void JourneyRunner::openProduct(const Arguments& arguments) {
     quelvo::ProductData product;
     product.ID = *id;
     container->homeViewController()->didGoToHomeDetail(product);
-}
-
-// The personal tab's "Địa chỉ giao hàng" does this once the tab is built; until then the journey
-// opens the list itself, on the stack the module's screens are on, with the provinces and the
-// customer's addresses fetched as the home page's start-up loading leaves them.
-void JourneyRunner::openAddresses() {
-    auto navigation = driver_->navigationController();
-    if (!navigation || navigation->viewControllers().size() < 2)
-        throw CommandFailure("the shop is not open: `open shop` first");
-    int pending = 2;
-    auto done = [&pending](std::optional<bool>) { --pending; };
-    quelvo::CommonAPIService::getProvinceData(done);
-    quelvo::CommonAPIService::getAddressData(done);
-    while (pending > 0) {
-        waitForNetwork();
-        if (pending > 0) driver_->runOneTurn();
-    }
-    navigation->pushViewController(std::make_shared<quelvo::AddressViewController>(), true);
 }
 
 void JourneyRunner::customer(const Arguments& arguments) {
@@ -378,8 +359,7 @@ void JourneyRunner::scroll(const Arguments& arguments) {
     auto views = driver_->findAll<ui::ScrollView>();
     std::erase_if(views, [](auto& view) { return !view->isScrollEnabled(); });
     if (views.empty()) throw CommandFailure("nothing on screen scrolls");
-    auto& view = views.front();
-    auto drag = [&](ui::Point delta) {
+    auto drag = [&](const std::shared_ptr<ui::ScrollView>& view, ui::Point delta) {
         auto before = view->contentOffset();
         ui::testing::scroll(*driver_, view, delta);
         return view->contentOffset() != before;
@@ -388,7 +368,7 @@ void JourneyRunner::scroll(const Arguments& arguments) {
     if (way == "to") {
         if (arguments.size() != 2) throw CommandFailure("scroll to what?");
         for (int i = 0; i < maxScrollsToFind && !driver_->findByText(arguments[1].text); ++i)
-            if (!drag({0, defaultScroll})) break;
+            if (!drag(views.front(), {0, defaultScroll})) break;
         if (!driver_->findByText(arguments[1].text))
             throw CommandFailure("scrolled to the end without finding " + quote(arguments[1].text));
         return;
@@ -412,7 +392,9 @@ void JourneyRunner::scroll(const Arguments& arguments) {
         delta = {-points, 0};
     else
         throw CommandFailure("no way called " + quote(way));
-    if (!drag(delta)) throw CommandFailure("the view did not move");
+    // The front-most view that moves that way: a sideways strip under a list still scrolls.
+    if (std::none_of(views.begin(), views.end(), [&](const auto& view) { return drag(view, delta); }))
+        throw CommandFailure("the view did not move");
 }
 
 void JourneyRunner::back(const Arguments& arguments) {

@@ -67,7 +67,6 @@ private:
 
     void open(const Arguments& arguments);
     void openProduct(const Arguments& arguments);
-    void openAddresses();
     void customer(const Arguments& arguments);
     void tap(const Arguments& arguments);
     void pick(const Arguments& arguments);

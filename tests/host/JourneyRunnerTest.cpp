@@ -107,7 +107,6 @@ TEST_F(Runner, ACommandThatCannotBeCarriedOutNamesTheLineAndWhatIsOnScreen) {
         {"scroll down", "nothing on screen scrolls"},
         {"open product 501", "the shop's home is not on screen"},
         {"open product", "open which product?"},
-        {"open addresses", "the shop is not open: `open shop` first"},
         {"pick day +3", "no calendar on screen"},
         {"pick day 3", "pick which day?"},
         {"customer somebody", "no such customer"},
@@ -151,9 +150,9 @@ TEST_F(Runner, TheBankSignsInOpensTheShopAndHearsTheModule) {
     EXPECT_FALSE(runner.runLine("tap \"Quay lại\""));
     EXPECT_FALSE(runner.runLine("expect screen TabBarViewController"));
 
-    // Until the personal tab leads there, the journey opens the address list itself, above the shop.
-    EXPECT_FALSE(runner.runLine("open addresses"));
-    EXPECT_FALSE(runner.runLine("expect screen AddressViewController"));
+    // The bank opens the customer's order list itself, above the shop.
+    EXPECT_FALSE(runner.runLine("open orders"));
+    EXPECT_FALSE(runner.runLine("expect screen MyOrderViewController"));
     EXPECT_FALSE(runner.runLine("expect \"12 Phố Phúc Xá, Phường Phúc Xá, Quận Ba Đình, Thành phố Hà Nội\""));
     EXPECT_FALSE(runner.runLine("back"));
     EXPECT_FALSE(runner.runLine("expect screen TabBarViewController"));

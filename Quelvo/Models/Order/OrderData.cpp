@@ -25,4 +25,11 @@ std::string OrderData::totalPrice() const {
     return formatMoney(totalPriceDouble());
 }
 
+std::optional<int64_t> OrderData::reBuyProductID() const {
+    if (OrderDetails)
+        for (const auto& line : *OrderDetails)
+            if (line.ProductID) return line.ProductID;
+    return std::nullopt;
+}
+
 }  // namespace quelvo

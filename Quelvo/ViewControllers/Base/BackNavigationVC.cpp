@@ -9,12 +9,14 @@
 namespace quelvo {
 
 void BackNavigationVC::setUpLeftBarButton() {
+    setLeftBarButton(getImage(ui::Image{}, "ic_arrow_left", &ui::Bundle::module()));
+}
+
+void BackNavigationVC::setLeftBarButton(std::shared_ptr<const ui::Image> image) {
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    auto item = std::make_shared<ui::BarButtonItem>(getImage(ui::Image{}, "ic_arrow_left", &ui::Bundle::module()),
-                                                    ui::BarButtonItemStyle::plain, [weak] {
-                                                        if (auto self = std::static_pointer_cast<BackNavigationVC>(weak.lock()))
-                                                            self->backAction();
-                                                    });
+    auto item = std::make_shared<ui::BarButtonItem>(std::move(image), ui::BarButtonItemStyle::plain, [weak] {
+        if (auto self = std::static_pointer_cast<BackNavigationVC>(weak.lock())) self->backAction();
+    });
     auto navItem = firstNavItem();
     if (!navItem) return;
     navItem->setLeftBarButtonItem(item);

@@ -6,10 +6,7 @@
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
-#include "Quelvo/Models/Product/CartManager.hpp"
-#include "Quelvo/Models/Voucher/VoucherService.hpp"
-#include "Quelvo/Quelvo.hpp"
-#include "Quelvo/QuelvoDelegatePresenter.hpp"
+#include "Quelvo/Models/Authenticate/SignOut.hpp"
 #include "Quelvo/ViewControllers/Base/HeaderView.hpp"
 #include "Quelvo/ViewControllers/Base/SearchHeaderView.hpp"
 #include "Quelvo/ViewControllers/Home/HomePresenter.hpp"
@@ -29,15 +26,6 @@ namespace {
 
 constexpr double categoryAnimationDuration = 0.5;
 constexpr int64_t popularCategoryID = -1;
-
-// The host hears of the sign-out, the cart lines go, and so does whatever belongs to the customer.
-void signOutExpiredSession() {
-    if (auto delegate = Quelvo::shared().delegate()) delegate->onLogOut();
-    CartManager::shared().removeCart();
-    CommonService::shared().removeCustomerData();
-    VoucherService::shared().removeCustomerData();
-    CartManager::shared().removeCustomerData();
-}
 
 }  // namespace
 
@@ -251,7 +239,7 @@ void HomeViewController::onCheckAllCommonApiSuccess(bool with) {
             self.hideLoading();
             std::weak_ptr<ui::ViewController> weak = self.weak_from_this();
             CommonPopup::showAlertOnlyOk("Phiên đăng nhập Quelvo đã hết hạn", "", [weak] {
-                signOutExpiredSession();
+                signOutOnDevice();
                 auto screen = std::static_pointer_cast<HomeViewController>(weak.lock());
                 if (!screen) return;
                 if (auto login = screen->didGotoLogin) login();

@@ -1,4 +1,5 @@
 #include "Quelvo/ViewControllers/Order/OrderViewController.hpp"
+#include "Quelvo/ViewControllers/Order/PaymentHandOff.hpp"
 
 #include "Quelvo/API/Service/Common/CommonService.hpp"
 #include "Quelvo/Commons/Colors.hpp"
@@ -387,9 +388,7 @@ std::optional<std::string> OrderViewController::refusal() const {
         return OrderPresenter::noAddressMessage;
     if (selectedType_ != deliveryType && !storeData_) return "Vui lòng chọn cửa hàng";
     // An order the host cannot take for payment is not sent at all.
-    if (paymentType_ == PaymentType::billTorvane &&
-        (!Quelvo::reviewViewController() || !Quelvo::shared().delegate()))
-        return orderFailedMessage;
+    if (paymentType_ == PaymentType::billTorvane && !canHandOverForPayment()) return orderFailedMessage;
     return std::nullopt;
 }
 
@@ -432,15 +431,14 @@ void OrderViewController::onCheckCreateOrderSuccess(const OrderResponse& with) {
 // screen's place on the stack.
 void OrderViewController::handOverToHost(const OrderResponse& response) {
     CartManager::shared().removeOrderedCart();
-    auto review = Quelvo::reviewViewController();
-    if (!review) return;
+    auto navigation = navigationController();
+    if (!navigation) return;
     const UserData customer = UserService::shared().getDataUser();
     OrderResponse order = response;
     order.UserName = customer.FullName;
     order.Phone = customer.Phone;
     order.Voucher = voucher_;
-    if (auto delegate = Quelvo::shared().delegate()) delegate->onGoToPayment(convertObjectToDictionary(order));
-    if (auto navigation = navigationController()) navigation->pushViewController(review, true);
+    handOverForPayment(order, *navigation);
     removeFromParent();
 }
 
