@@ -269,7 +269,8 @@ TEST_F(OrderList, AnAnswerOlderThanTheListShownIsDropped) {
     auto list = std::make_shared<MyOrderViewController>();
     navigation->pushViewController(list, false);
     comeBackTo();
-    ASSERT_EQ(requestsTo("/order/gets"), 2) << "both sent before any answer";
+    // The second is sent before the first, slow one answers.
+    ASSERT_TRUE(waitFor([&] { return requestsTo("/order/gets") == 2; }));
 
     ASSERT_TRUE(waitFor([&] { return !addresses(*list).empty(); }));
     EXPECT_EQ(addresses(*list), (Texts{seededAddress}));

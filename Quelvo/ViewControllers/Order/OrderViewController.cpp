@@ -432,7 +432,9 @@ void OrderViewController::onCheckCreateOrderSuccess(const OrderResponse& with) {
 void OrderViewController::handOverToHost(const OrderResponse& response) {
     CartManager::shared().removeOrderedCart();
     auto navigation = navigationController();
-    if (!navigation) return;
+    // The host let go of its review screen (or stopped listening) while the order was on its way:
+    // the order is placed and the cart emptied, but this screen stays.
+    if (!navigation || !canHandOverForPayment()) return;
     const UserData customer = UserService::shared().getDataUser();
     OrderResponse order = response;
     order.UserName = customer.FullName;
