@@ -11,6 +11,8 @@
 #include "platform/ui/NavigationBar.hpp"
 #include "platform/ui/NavigationItem.hpp"
 
+#include "platform/ui/ProgressHUD.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -209,6 +211,19 @@ TEST_F(BaseScreens, APoppedScreenIsDestroyedAndStopsObserving) {
     EXPECT_TRUE(weak.expired());
     foundation::NotificationCenter::shared().post("Ping");
     EXPECT_EQ(*pings, 1);
+}
+
+TEST_F(BaseScreens, AScreenLeftWhileLoadingTakesItsOverlayWithIt) {
+    auto form = std::make_shared<Form>();
+    std::weak_ptr<Form> weak = form;
+    push(form);
+    form->showLoading();
+    form.reset();
+    ASSERT_TRUE(ui::ProgressHUD::isVisible());
+    driver.swipeBack();
+    settle();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_FALSE(ui::ProgressHUD::isVisible()) << "no answer will come to hide it";
 }
 
 }  // namespace

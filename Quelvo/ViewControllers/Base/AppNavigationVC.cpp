@@ -34,7 +34,11 @@ AppNavigationVC::AppNavigationVC(const ui::Coder& coder)
       screenHeight_(ui::Screen::main().bounds().height()),
       headerBarHeight_(NAV_BAR_HEIGHT + STATUS_BAR_HEIGHT) {}
 
-AppNavigationVC::~AppNavigationVC() { removeNotificationObservers(); }
+AppNavigationVC::~AppNavigationVC() {
+    removeNotificationObservers();
+    // Answers for a screen that is gone are dropped, so nothing else would ever hide its overlay.
+    if (showsOverlay_) ui::ProgressHUD::dismiss();
+}
 
 const std::shared_ptr<ui::ImageView>& AppNavigationVC::backgroundImageView() {
     if (!backgroundImageView_) {
@@ -133,11 +137,13 @@ bool AppNavigationVC::gestureRecognizerShouldBegin(ui::GestureRecognizer&) {
 }
 
 void AppNavigationVC::showLoading() {
+    showsOverlay_ = true;
     ui::ProgressHUD::show();
     lockScreen();
 }
 
 void AppNavigationVC::hideLoading() {
+    showsOverlay_ = false;
     ui::ProgressHUD::dismiss();
     unlockScreen();
 }

@@ -111,6 +111,8 @@ private:
     bool isUsingSearchHeader_ = false;
     // Counts the locks: an unlock queued by hideLoading applies only to the lock it was meant for.
     uint64_t lockGeneration_ = 0;
+    // The process-wide overlay is this screen's to dismiss until hideLoading.
+    bool showsOverlay_ = false;
     std::vector<std::shared_ptr<void>> observers_;
 };
 
