@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/BenchServer.hpp"
 #include "Quelvo/API/Service/LoginService.hpp"
 #include "Quelvo/Models/Authenticate/UserData.hpp"
 #include "devserver/lib/Server.hpp"
@@ -97,17 +98,7 @@ void BM_ParseThousandCustomers(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseThousandCustomers)->Unit(benchmark::kMillisecond);
 
-devserver::Server& testServer() {
-    static devserver::Server& server = []() -> devserver::Server& {
-        static devserver::Server instance(devserver::Server::Options{});
-        instance.start();
-        auto& session = net::Session::shared();
-        session.addTrustedCAFile(instance.caFile());
-        for (const auto& host : devserver::Server::hostNames()) session.mapHost(host, 443, "127.0.0.1", instance.port());
-        return instance;
-    }();
-    return server;
-}
+devserver::Server& testServer() { return bench::testServer(); }
 
 // From the call to the completion on the main queue; the connection stays open between rounds.
 void BM_SignInRoundTrip(benchmark::State& state) {

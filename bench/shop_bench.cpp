@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/BenchServer.hpp"
 #include "Quelvo/API/Service/Common/CommonApiService.hpp"
 #include "Quelvo/API/Service/LoginService.hpp"
 #include "Quelvo/Models/Product/CartManager.hpp"
@@ -90,21 +91,9 @@ void BM_CartAddAndTotal(benchmark::State& state) {
 }
 BENCHMARK(BM_CartAddAndTotal)->Unit(benchmark::kMillisecond);
 
-devserver::Server& server() {
-    static devserver::Server& instance = []() -> devserver::Server& {
-        static devserver::Server server(devserver::Server::Options{});
-        server.start();
-        auto& session = net::Session::shared();
-        session.addTrustedCAFile(server.caFile());
-        for (const auto& host : devserver::Server::hostNames()) session.mapHost(host, 443, "127.0.0.1", server.port());
-        return server;
-    }();
-    return instance;
-}
+devserver::Server& server() { return bench::testServer(); }
 
-bool run(const std::function<bool()>& done) {
-    return dispatch::MainLoop::shared().runUntil(done, std::chrono::seconds(20));
-}
+bool run(const std::function<bool()>& done) { return bench::runUntil(done); }
 
 // The eight start-up fetches issued together, each answered after 50 ms, beside one of them alone:
 // the ratio is near 1 when the requests overlap and near 8 when they queue.

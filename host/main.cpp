@@ -1,38 +1,49 @@
-// quelvo-demo at this stage: the host signs a seeded customer in against the bundled test server
-// and shows what it would receive.
-#include <chrono>
+// quelvo-demo: the stand-in bank app with the module, against the bundled test server, walking a
+// journey script.
 #include <cstdio>
 #include <exception>
-#include <optional>
+#include <fstream>
+#include <iostream>
 #include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Quelvo/API/Service/LoginService.hpp"
-#include "Quelvo/Commons/Redaction.hpp"
-#include "Quelvo/Extensions/Encodable.hpp"
-#include "Quelvo/Models/Authenticate/UserService.hpp"
-#include "Quelvo/Quelvo.hpp"
 #include "devserver/lib/Server.hpp"
+#include "host/CommandLine.hpp"
+#include "host/HostApp.hpp"
+#include "host/JourneyRunner.hpp"
 #include "platform/dispatch/MainLoop.hpp"
-#include "platform/foundation/Console.hpp"
 #include "platform/net/Session.hpp"
 
-namespace {
+int main(int argc, char** argv) {
+    auto commandLine = host::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (commandLine.action) {
+        case host::CommandLine::Action::showHelp:
+            std::fputs(host::usage().c_str(), stdout);
+            return 0;
+        case host::CommandLine::Action::refuse:
+            std::fprintf(stderr, "quelvo-demo: %s\n%s", commandLine.problem.c_str(), host::usage().c_str());
+            return 2;
+        case host::CommandLine::Action::runJourney: break;
+    }
 
-// A customer from the server's seeded data.
-const char* const demoUser = "0901234567";
-const char* const demoPassword = "Quelvo@123";
+    std::ifstream file;
+    std::string name = commandLine.journey;
+    if (name == "-") {
+        name = "standard input";
+    } else {
+        std::string problem;
+        auto path = host::journeyFile(name, problem);
+        if (!path) {
+            std::fprintf(stderr, "quelvo-demo: %s\n", problem.c_str());
+            return 2;
+        }
+        file.open(*path);
+        name = path->filename().string();
+    }
 
-void print(const std::string& text) { foundation::Console::shared().print(text); }
-
-}  // namespace
-
-int main() {
     try {
         devserver::Server server(devserver::Server::Options{});
         server.start();
-
         // As a device's hosts file would: the module keeps its real origins and reaches loopback.
         auto& session = net::Session::shared();
         if (!session.addTrustedCAFile(server.caFile())) {
@@ -40,30 +51,18 @@ int main() {
             return 1;
         }
         for (const auto& host : devserver::Server::hostNames()) session.mapHost(host, 443, "127.0.0.1", server.port());
-        print("quelvo-demo: test server on 127.0.0.1:" + std::to_string(server.port()));
+        // Scripted time: a wait in the journey is as long as it says, however fast the machine.
+        dispatch::main().useVirtualClock(true);
 
-        quelvo::Quelvo::shared().setBuildType("PROD");
-        print("quelvo-demo: build type " + quelvo::Quelvo::shared().buildType());
-
-        bool done = false;
-        bool signedIn = false;
-        print(std::string("quelvo-demo: signing in ") + demoUser);
-        quelvo::LoginService::requestLogin(demoUser, demoPassword,
-                                           [&](std::optional<bool> success, std::optional<std::string> message) {
-                                               signedIn = success.value_or(false);
-                                               if (!signedIn) print("quelvo-demo: sign-in failed: " + message.value_or(""));
-                                               done = true;
-                                           });
-        if (!dispatch::main().runUntil([&] { return done; }, std::chrono::seconds(30))) {
-            print("quelvo-demo: no answer from the test server");
+        host::HostApp app;
+        app.launch();
+        host::JourneyRunner runner(app, &server);
+        auto failure = runner.run(commandLine.journey == "-" ? std::cin : file, name);
+        if (failure) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "quelvo-demo: %s", failure->c_str());
             return 1;
         }
-        if (!signedIn) return 1;
-
-        // What the host's sign-in callback receives; the token is shown redacted here.
-        auto customer = quelvo::convertObjectToDictionary(quelvo::UserService::shared().getDataUser());
-        print("quelvo-demo: onLogin customer dictionary:");
-        print(quelvo::redacted(customer).dump(2));
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quelvo-demo: %s\n", error.what());

@@ -282,6 +282,12 @@ def picture():
     return frame, hills, circle(15.5, 9.5, 1.6)
 
 
+def hotel():
+    tower = rect(5, 3, 19, 21, 1)
+    windows = union(*[rect(x, y, x + 2.4, y + 2.4) for x in (8, 13.6) for y in (6, 10.5)])
+    return union(minus(tower, windows, rect(10.2, 15, 13.8, 21)), rect(2, 20, 22, 21.6))
+
+
 def medal():
     ribbon = union(polygon([(7, 2), (10.5, 2), (13, 9), (10, 10)]), polygon([(17, 2), (13.5, 2), (11, 9), (14, 10)]))
     return ribbon, circle(12, 15, 6.5), ring(12, 15, 4.5, 1.1)
@@ -360,6 +366,12 @@ def host_images():
         "ic_radio_un_check_button_booking": (24, 24, icon([(ring(12, 12, 10, 1.8), TEXT_GREY)])),
         # The booking scenes show the counter's plain plus as well.
         "ic_plus_booking": module["ic_plus_booking"],
+        # The scenes' own header bars and sheets.
+        "ic_back_booking": module["ic_arrow_left"],
+        "ic_back_booking_dark": (24, 24, icon([(chevron_left(), MAIN)])),
+        "ic_close_booking": module["ic_close"],
+        "ic_hotel_booking": (40, 40, icon([(hotel(), MAIN)], 40)),
+        "ic_booking_success": module["ic_payment_result"],
     }
 
 

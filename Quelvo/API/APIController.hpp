@@ -24,6 +24,9 @@ public:
     template <typename T>
     using Completion = std::function<void(std::optional<std::string>, std::optional<T>)>;
 
+    // The error text of a 401: the server refused the customer's token.
+    static constexpr const char* tokenInvalid = "Token Invalid";
+
     // Outcome mapping:
     //   no answer or an empty body      -> (the client's failure text, nothing)
     //   401                              -> ("Token Invalid", nothing); the body is not read
@@ -36,7 +39,7 @@ public:
                 if (completion) completion(std::move(error), std::move(value));
             };
             if (response.error) return finish(response.error, std::nullopt);
-            if (response.statusCode == 401) return finish("Token Invalid", std::nullopt);
+            if (response.statusCode == 401) return finish(tokenInvalid, std::nullopt);
             const bool success = isSuccess(response.statusCode);
             decode<T>(response.data, [&](std::optional<std::string> error, std::optional<T> value) {
                 if (success)

@@ -23,4 +23,13 @@ int paymentMethod(PaymentType type) {
     return 0;
 }
 
+std::string title(PaymentType type) {
+    switch (type) {
+        case PaymentType::gateWayTorvane: return "Thanh toán qua Torvane Bank";
+        case PaymentType::pickup: return "Nhận theo địa chỉ";
+        case PaymentType::billTorvane: return "Thanh toán qua Open Banking";
+    }
+    return "";
+}
+
 }  // namespace quelvo

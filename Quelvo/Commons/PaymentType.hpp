@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "Quelvo/Commons/RawValue.hpp"
 
@@ -20,5 +21,8 @@ std::optional<PaymentType> fromRawValue<PaymentType>(int64_t raw);
 
 // The server's code for the method, as an order carries it.
 int paymentMethod(PaymentType type);
+// The method's name as the order history shows it; the payment-method list has titles of its own
+// (`paymentType(type).title`).
+std::string title(PaymentType type);
 
 }  // namespace quelvo

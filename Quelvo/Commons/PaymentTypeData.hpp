@@ -28,4 +28,8 @@ struct PaymentTypeData {
           type(type) {}
 };
 
+// The row of the payment-method list (Constants::Order::datasType) that describes the method: its
+// title and icon label the order screen's payment row once the method is chosen.
+PaymentTypeData paymentType(PaymentType type);
+
 }  // namespace quelvo

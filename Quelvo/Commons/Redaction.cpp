@@ -4,20 +4,21 @@
 #include <array>
 #include <vector>
 
+#include "platform/foundation/JSONSerialization.hpp"
+
 namespace quelvo {
 
 namespace {
 
+constexpr std::array<std::string_view, 5> secretNames{"token", "password", "otp", "refkey", "authorization"};
+
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
 bool isSecretKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 5> secrets{"token", "password", "otp", "refkey", "authorization"};
-    for (auto secret : secrets) {
+    for (auto secret : secretNames) {
         if (secret.size() != key.size()) continue;
         bool same = true;
-        for (size_t i = 0; i < key.size() && same; ++i) {
-            char c = key[i];
-            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-            same = c == secret[i];
-        }
+        for (size_t i = 0; i < key.size() && same; ++i) same = lowered(key[i]) == secret[i];
         if (same) return true;
     }
     return false;
@@ -55,54 +56,89 @@ std::string dump(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// Where the quoted text opening at `open` ends (one past its closing quote, or the end of the text).
-size_t endOfQuoted(std::string_view text, size_t open) {
-    size_t at = open + 1;
-    while (at < text.size() && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
-    return std::min(at + 1, text.size());
+int digitValue(char c, bool hex) {
+    c = lowered(c);
+    if (c >= '0' && c <= '9') return c - '0';
+    return hex && c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
-// A body that is not JSON (cut short, or broken) may still carry "Token": "..." pairs: their
-// plain values are replaced by scanning the text. Nested values are scanned like the rest.
-std::string redactedLooseText(std::string_view text) {
+// The number that `count` hex digits at `at` spell, or -1.
+long hexNumber(std::string_view text, size_t at, size_t count) {
+    if (at + count > text.size()) return -1;
+    long value = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        const int digit = digitValue(text[i], true);
+        if (digit < 0) return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// The character an escape stands for, lowered; one outside ASCII cannot spell a name.
+char spelled(long code) { return code > 0 && code < 0x80 ? lowered(char(code)) : '\x7F'; }
+
+// One pass of writing out escapes that could spell a letter, the text lowered: JSON's \uXXXX,
+// \xHH, percent (%6F) and HTML character references (&#111; &#x6F;). A backslash before any
+// other character stands for that character.
+std::string spelledOnce(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     size_t at = 0;
     while (at < text.size()) {
-        if (text[at] != '"') {
-            out += text[at++];
+        const char c = text[at];
+        long code = -1;
+        if (c == '\\') {
+            const char kind = at + 1 < text.size() ? text[at + 1] : '\0';
+            if (kind == 'u' && (code = hexNumber(text, at + 2, 4)) >= 0) {
+                at += 6;
+            } else if (kind == 'x' && (code = hexNumber(text, at + 2, 2)) >= 0) {
+                at += 4;
+            } else {
+                ++at;
+                continue;
+            }
+        } else if (c == '%' && (code = hexNumber(text, at + 1, 2)) >= 0) {
+            at += 3;
+        } else if (c == '&' && at + 1 < text.size() && text[at + 1] == '#') {
+            const bool hex = at + 2 < text.size() && lowered(text[at + 2]) == 'x';
+            const size_t digits = at + (hex ? 3 : 2);
+            size_t end = digits;
+            long value = 0;
+            for (int digit; end < text.size() && (digit = digitValue(text[end], hex)) >= 0; ++end)
+                value = std::min(value * (hex ? 16 : 10) + digit, 0x110000L);  // beyond Unicode spells nothing
+            if (end == digits || end >= text.size() || text[end] != ';') {
+                out += c;
+                ++at;
+                continue;
+            }
+            code = value;
+            at = end + 1;
+        } else {
+            out += lowered(c);
+            ++at;
             continue;
         }
-        size_t end = endOfQuoted(text, at);
-        // Between the quotes; an unclosed text runs to the end.
-        const size_t nameEnd = end > at + 1 && text[end - 1] == '"' ? end - 1 : end;
-        const std::string_view name = text.substr(at + 1, nameEnd - (at + 1));
-        out.append(text, at, end - at);
-        at = end;
-        size_t value = at;
-        while (value < text.size() && isBlank(text[value])) ++value;
-        if (!isSecretKey(name) || value >= text.size() || text[value] != ':') continue;
-        ++value;
-        while (value < text.size() && isBlank(text[value])) ++value;
-        out.append(text, at, value - at);
-        at = value;
-        if (at >= text.size() || text[at] == '{' || text[at] == '[') continue;
-        size_t valueEnd = at;
-        if (text[at] == '"') {
-            valueEnd = endOfQuoted(text, at);
-        } else {
-            while (valueEnd < text.size() && !isBlank(text[valueEnd]) && text[valueEnd] != ',' &&
-                   text[valueEnd] != '}' && text[valueEnd] != ']')
-                ++valueEnd;
-        }
-        // A null secret shows only that there is none.
-        out += text.substr(at, valueEnd - at) == "null" ? "null" : "\"***\"";
-        at = valueEnd;
+        out += spelled(code);
     }
     return out;
 }
+
+// Whether the text names a secret anywhere: in any letter case, quoted in any way or not at all,
+// escaped once or a few times over. Where a body cannot be parsed nothing tells a key from a
+// value, so any mention counts.
+bool mentionsSecret(std::string_view text) {
+    std::string plain = spelledOnce(text);
+    for (int pass = 1; pass < 4; ++pass) {
+        std::string again = spelledOnce(plain);
+        if (again == plain) break;
+        plain = std::move(again);
+    }
+    for (auto secret : secretNames)
+        if (plain.find(secret) != std::string::npos) return true;
+    return false;
+}
+
+std::string lengthOnly(size_t size) { return "*** (" + std::to_string(size) + " bytes)"; }
 
 }  // namespace
 
@@ -113,10 +149,13 @@ nlohmann::json redacted(const nlohmann::json& value) {
 }
 
 std::string redactedText(std::string_view body) {
-    auto json = nlohmann::json::parse(body, nullptr, false);
-    if (json.is_discarded()) return redactedLooseText(body);
-    if (!redactInPlace(json)) return std::string(body);
-    return dump(json);
+    auto json = foundation::JSONSerialization::jsonObject(body);
+    if (!json) {
+        if (json.error().nestedTooDeeply || mentionsSecret(body)) return lengthOnly(body.size());
+        return std::string(body);
+    }
+    if (!redactInPlace(json.value())) return std::string(body);
+    return dump(json.value());
 }
 
 std::string logDescription(const nlohmann::json& value) { return dump(redacted(value)); }

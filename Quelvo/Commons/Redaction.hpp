@@ -15,7 +15,8 @@ namespace quelvo {
 nlohmann::json redacted(const nlohmann::json& value);
 
 // A logged answer body: JSON with its secrets replaced; the bytes unchanged when there were none.
-// A body that is not JSON keeps its bytes except the plain values of "secret": value pairs.
+// A body that is not JSON stays as it is unless it mentions a secret's name in any spelling, or is
+// JSON nested beyond the parser's cap: then only its length is shown.
 std::string redactedText(std::string_view body);
 
 // The textual form of a dictionary or a record as it goes into a log line, secrets replaced.

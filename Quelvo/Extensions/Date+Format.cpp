@@ -33,6 +33,10 @@ std::string format(const foundation::Date& date, const std::string& pattern) {
 
 std::string toString(const foundation::Date& date, const std::string& dateFormat) { return format(date, dateFormat); }
 
+std::string toString(const std::optional<foundation::Date>& date, const std::string& dateFormat) {
+    return date ? format(*date, dateFormat) : std::string();
+}
+
 std::string parseToDateTime(const foundation::Date& date, const std::string& dateFormat) {
     if (foundation::Calendar::current().isDateInToday(date)) return format(date, "hh:mma");
     return toString(date, dateFormat);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/foundation/Date.hpp"
@@ -11,6 +12,8 @@ namespace quelvo {
 // The date in the pattern, in Vietnamese ("vi") and the device's time zone, through the one
 // formatter the process shares for this.
 std::string toString(const foundation::Date& date, const std::string& dateFormat);
+// The same, and the empty text when there is no date.
+std::string toString(const std::optional<foundation::Date>& date, const std::string& dateFormat);
 
 // The time ("hh:mma") for a moment of today, else the date in `dateFormat`.
 std::string parseToDateTime(const foundation::Date& date, const std::string& dateFormat = "dd MMM");

@@ -2,28 +2,28 @@
 
 #include "Quelvo/Commons/Logger.hpp"
 #include "platform/foundation/Console.hpp"
-#include "platform/foundation/JSONDecoder.hpp"
+#include "platform/foundation/JSONSerialization.hpp"
 
 namespace quelvo {
 
 foundation::Result<nlohmann::json, foundation::EncodingError> dictionaryFromJSONText(const std::string& text) {
     using Outcome = foundation::Result<nlohmann::json, foundation::EncodingError>;
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    auto json = foundation::JSONSerialization::jsonObject(text);
+    if (!json || !json.value().is_object())
         return Outcome::failure(foundation::EncodingError::invalidValue("the value is not written as a JSON object"));
-    return Outcome::success(std::move(json));
+    return Outcome::success(std::move(json).value());
 }
 
 std::optional<nlohmann::json> convertToDictionary(const std::string& text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = foundation::JSONSerialization::jsonObject(text);
     // Only an object or a list is a JSON document here; a bare value is as unreadable as no JSON.
-    if (json.is_discarded() || !json.is_structured()) {
+    if (!json || !json.value().is_structured()) {
         foundation::Console::shared().print(
             foundation::DecodingError::dataCorrupted("not a JSON object or array").localizedDescription());
         return std::nullopt;
     }
-    if (!json.is_object()) return std::nullopt;
-    return json;
+    if (!json.value().is_object()) return std::nullopt;
+    return std::move(json).value();
 }
 
 void logToDictDataFailure(const foundation::EncodingError& error) {

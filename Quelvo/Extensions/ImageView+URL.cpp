@@ -26,6 +26,8 @@ public:
         urls_[view.weak_from_this()] = url;
     }
 
+    void forget(ui::View& view) { urls_.erase(view.weak_from_this()); }
+
     bool isLatest(ui::View& view, const std::string& url) const {
         auto found = urls_.find(view.weak_from_this());
         return found != urls_.end() && found->second == url;
@@ -108,6 +110,11 @@ void loadImage(ui::ImageView& imageView, const std::string& urlString, std::shar
                 didDownload(urlString, weakView, data);
             });
         });
+}
+
+void cancelImageLoad(ui::ImageView& imageView) {
+    imageView.setImage(nullptr);
+    latestRequests().forget(imageView);
 }
 
 void changeToColor(ui::ImageView& imageView, std::shared_ptr<const ui::Color> color) {

@@ -34,6 +34,9 @@ inline constexpr std::size_t maxImageDownloadBytes = 10 * 1024 * 1024;
 // older row's picture; every image that decodes is cached either way. A failed transfer is
 // printed on the console; a body that is not an image leaves the placeholder and is not cached.
 void loadImage(ui::ImageView& imageView, const std::string& urlString, std::shared_ptr<const ui::Image> placeholder);
+// Empties the view and forgets its pending request: a download still on its way is cached but not
+// shown there (a reused cell whose next row has no picture).
+void cancelImageLoad(ui::ImageView& imageView);
 
 // Redraws the view's image as a one-colour shape in the colour; a view without an image is left as it is.
 void changeToColor(ui::ImageView& imageView, std::shared_ptr<const ui::Color> color);

@@ -49,6 +49,12 @@ void setHTMLFromString(ui::Label& label, std::string_view htmlText) {
     label.setAttributedText(foundation::importHTML(utf16WithByteOrderMark(htmlMarkup(htmlText))));
 }
 
+void setUnderlinedText(ui::Label& label, const std::string& text) {
+    ui::TextAttributes underline;
+    underline.underlineStyle = ui::UnderlineStyle::single;
+    label.setAttributedText(ui::AttributedString(text, underline));
+}
+
 void configSizeToFit(ui::Label& label) {
     label.setNumberOfLines(0);
     label.setLineBreakMode(ui::LineBreakMode::byWordWrapping);

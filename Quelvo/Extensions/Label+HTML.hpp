@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace quelvo {
@@ -10,6 +11,9 @@ namespace quelvo {
 // Line feeds in the text are dropped first, so only tags break lines. When the markup cannot be
 // read the label is left without text.
 void setHTMLFromString(ui::Label& label, std::string_view htmlText);
+
+// Shows the text with a single underline over the whole of it, in the label's own font and colour.
+void setUnderlinedText(ui::Label& label, const std::string& text);
 
 // Unlimited word-wrapped lines, then sized to fit the text.
 void configSizeToFit(ui::Label& label);

@@ -4,8 +4,8 @@
 #include "Quelvo/Commons/Fatal.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
-#include "Quelvo/Extensions/ViewController+TopMost.hpp"
-#include "platform/dispatch/MainLoop.hpp"
+#include "Quelvo/Extensions/ViewController+Popover.hpp"
+#include "Quelvo/Views/PopupViews.hpp"
 #include "platform/layout/Maker.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Font.hpp"
@@ -29,22 +29,7 @@ void CommonPopup::showAlert(const std::string& message, Completion okCompletion,
     queue(std::make_shared<CommonPopup>(Key{}, message, std::move(okCompletion), std::move(cancelCompletion), true));
 }
 
-// Always on a later turn, so a caller on the main thread finishes what it is doing first; the
-// block holds the popup until then.
-void CommonPopup::queue(std::shared_ptr<CommonPopup> popup) {
-    dispatch::main().async([popup = std::move(popup)] {
-        auto top = topMostViewController();
-        if (!top) return;
-        presentPopover(popup, *top);
-    });
-}
-
-void CommonPopup::presentPopover(const std::shared_ptr<CommonPopup>& popup, ui::ViewController& viewController) {
-    popup->setModalPresentationStyle(ui::ModalPresentationStyle::overCurrentContext);
-    popup->setModalTransitionStyle(ui::ModalTransitionStyle::crossDissolve);
-    popup->setDefinesPresentationContext(true);
-    viewController.present(popup, true);
-}
+void CommonPopup::queue(std::shared_ptr<CommonPopup> popup) { presentPopoverOnTopMost(std::move(popup)); }
 
 CommonPopup::CommonPopup(Key, std::optional<std::string> message, Completion okAction, Completion cancelAction,
                          bool showCancelButton)
@@ -117,21 +102,12 @@ const std::shared_ptr<ui::StackView>& CommonPopup::stackContentView() {
 }
 
 const std::shared_ptr<ui::View>& CommonPopup::contentAlertView() {
-    if (!contentAlertView_) {
-        contentAlertView_ = std::make_shared<ui::View>();
-        contentAlertView_->setBackgroundColor(Colors::white());
-        contentAlertView_->layer().setCornerRadius(15);
-        contentAlertView_->layer().setMasksToBounds(true);
-    }
+    if (!contentAlertView_) contentAlertView_ = makePopupCard();
     return contentAlertView_;
 }
 
 const std::shared_ptr<ui::View>& CommonPopup::dimmedBackgroundView() {
-    if (!dimmedBackgroundView_) {
-        dimmedBackgroundView_ = std::make_shared<ui::View>();
-        dimmedBackgroundView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-        dimmedBackgroundView_->setBackgroundColor(ui::Color::black()->withAlphaComponent(0.3));
-    }
+    if (!dimmedBackgroundView_) dimmedBackgroundView_ = makeDimmedBackground();
     return dimmedBackgroundView_;
 }
 

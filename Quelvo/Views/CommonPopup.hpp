@@ -56,8 +56,8 @@ protected:
     virtual void initLayout();
 
 private:
+    // Presents it on a later turn over the top-most screen.
     static void queue(std::shared_ptr<CommonPopup> popup);
-    static void presentPopover(const std::shared_ptr<CommonPopup>& popup, ui::ViewController& viewController);
 
     const std::shared_ptr<ui::Label>& messageLabel();
     const std::shared_ptr<ui::Button>& cancelButton();

@@ -100,6 +100,8 @@ void signUp(const httplib::Request& request, httplib::Response& response, State&
     if (password.empty()) return replyMessage(response, 400, "Mật khẩu không hợp lệ");
     if (state.customerByPhone(phone)) return replyMessage(response, 400, "Số điện thoại đã được đăng ký");
     if (state.customerByEmail(record->value("Email", ""))) return replyMessage(response, 400, "Email đã được đăng ký");
+    // The record names its area as a signed-in customer's does; an area that does not exist is refused.
+    if (!state.shop.nameAreas(*record)) return replyMessage(response, 400, "Địa chỉ không hợp lệ");
 
     OtpChallenge challenge;
     challenge.purpose = OtpChallenge::Purpose::signUp;

@@ -44,6 +44,20 @@ void checkVoucherUsable(const json& voucher, double subtotal) {
     if (!usable) throw BadRequest("Mã giảm giá không hợp lệ hoặc đã hết hạn");
 }
 
+// Every line's product has that many pieces in stock; the first that has not refuses the order.
+void checkStock(const json& body, const ShopState& shop) {
+    auto lines = body.find("OrderDetails");
+    if (lines == body.end() || !lines->is_array()) return;
+    for (const auto& line : *lines) {
+        auto productID = integerField(line, "ProductID");
+        auto quantity = integerField(line, "Quantity");
+        const json* product = productID ? shop.product(*productID) : nullptr;
+        if (!product || !quantity) continue;  // the order's own checks say what is wrong
+        if (*quantity > product->value("InStock", int64_t{0}))
+            throw BadRequest("Sản phẩm " + product->value("Name", "") + " không đủ số lượng trong kho");
+    }
+}
+
 void createOrder(const httplib::Request& request, httplib::Response& response, State& state) {
     Customer* customer = authorizedCustomer(request, response, state);
     if (!customer) return;
@@ -57,6 +71,8 @@ void createOrder(const httplib::Request& request, httplib::Response& response, S
     }
     auto storeID = integerField(*body, "StoreID");
     if (storeID && !state.shop.store(*storeID)) throw BadRequest("Cửa hàng không tồn tại");
+
+    checkStock(*body, state.shop);
 
     int64_t id = state.shop.nextOrderID();
     char code[32];
@@ -84,7 +100,6 @@ void createOrder(const httplib::Request& request, httplib::Response& response, S
     answer["OrderDetails"] = order["OrderDetails"];
     answer["UserName"] = customer->record.value("FullName", "");
     answer["Phone"] = customer->record.value("Phone", "");
-    answer["Message"] = "Đặt hàng thành công";
     if (order.contains("Voucher")) answer["Voucher"] = order["Voucher"];
 
     json& list = state.shop.ordersOf(customer->id());

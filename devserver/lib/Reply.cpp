@@ -1,5 +1,7 @@
 #include "devserver/lib/Reply.hpp"
 
+#include "platform/foundation/JSONSerialization.hpp"
+
 #include <algorithm>
 #include <cctype>
 
@@ -31,9 +33,9 @@ void replyText(httplib::Response& response, int status, const std::string& text)
 }
 
 std::optional<nlohmann::json> bodyObject(const httplib::Request& request) {
-    auto value = nlohmann::json::parse(request.body, nullptr, false);
-    if (value.is_discarded() || !value.is_object()) return std::nullopt;
-    return value;
+    auto value = foundation::JSONSerialization::jsonObject(request.body);
+    if (!value || !value.value().is_object()) return std::nullopt;
+    return std::move(value).value();
 }
 
 std::optional<std::string> stringField(const nlohmann::json& object, const std::string& key) {

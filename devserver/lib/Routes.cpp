@@ -7,6 +7,7 @@ void addAllRoutes(Router& router) {
     addCatalogueRoutes(router);
     addAddressRoutes(router);
     addOrderRoutes(router);
+    addBookingRoutes(router);
 }
 
 }  // namespace devserver

@@ -9,6 +9,7 @@ void addAccountRoutes(Router& router);
 void addCatalogueRoutes(Router& router);
 void addAddressRoutes(Router& router);
 void addOrderRoutes(Router& router);
+void addBookingRoutes(Router& router);
 
 void addAllRoutes(Router& router);
 

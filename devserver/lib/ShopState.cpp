@@ -80,6 +80,7 @@ void ShopState::reset(const State& state) {
     stores = state.loadFixture("stores.json");
     banners = state.loadFixture("banners.json");
     provinces = state.loadFixture("areas.json");
+    lastAddressID_ = 0;
     vouchers = state.loadFixture("vouchers.json");
 
     imagePaths.clear();
@@ -233,7 +234,10 @@ int64_t ShopState::nextID(const std::map<int64_t, json>& lists) const {
     return next;
 }
 
-int64_t ShopState::nextAddressID() const { return nextID(addresses); }
+int64_t ShopState::nextAddressID() {
+    lastAddressID_ = std::max(lastAddressID_, nextID(addresses) - 1);
+    return ++lastAddressID_;
+}
 
 int64_t ShopState::nextOrderID() const { return nextID(orders); }
 

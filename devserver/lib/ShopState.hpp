@@ -72,11 +72,14 @@ public:
     // or an unknown voucher code; whether the voucher may be used now is the caller's check.
     void completeOrder(nlohmann::json& order) const;
 
-    int64_t nextAddressID() const;
+    // Never handed out twice, a deleted address's ID included: a client may still hold it.
+    int64_t nextAddressID();
     int64_t nextOrderID() const;
 
 private:
     int64_t nextID(const std::map<int64_t, nlohmann::json>& lists) const;
+
+    int64_t lastAddressID_ = 0;
 };
 
 }  // namespace devserver

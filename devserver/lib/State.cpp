@@ -73,6 +73,7 @@ void State::reset() {
         customers.push_back(std::move(customer));
     }
     shop.reset(*this);
+    booking.reset(*this);
 }
 
 Customer* State::customerByID(int64_t id) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/lib/BookingState.hpp"
 #include "devserver/lib/ShopState.hpp"
 
 namespace devserver {
@@ -47,6 +48,7 @@ public:
     std::map<std::string, OtpChallenge> challenges;  // RefKey → challenge
     std::map<std::string, std::string> lastOtps;     // phone → the last code sent to it
     ShopState shop;                                  // catalogue, addresses, orders
+    BookingState booking;                            // hotels and bookings
 
     Customer* customerByID(int64_t id);
     // A sign-in name is the phone number or the e-mail address (any case).
@@ -63,7 +65,8 @@ public:
     static void setPassword(Customer& customer, const std::string& password);
     static bool checkPassword(const Customer& customer, const std::string& password);
 
-    static constexpr int otpLength = 6;
+    // As the sign-up's code popup has boxes for.
+    static constexpr int otpLength = 4;
 
 private:
     std::string dataDirectory_;

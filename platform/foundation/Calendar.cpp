@@ -1,5 +1,6 @@
 #include "platform/foundation/Calendar.hpp"
 
+#include <unicode/dtfmtsym.h>
 #include <unicode/gregocal.h>
 
 namespace foundation {
@@ -75,6 +76,35 @@ std::optional<Date> Calendar::date(Component byAdding, int value, const Date& to
     UDate result = calendar->getTime(status);
     if (U_FAILURE(status)) return std::nullopt;
     return fromUDate(result);
+}
+
+std::optional<Date> Calendar::date(int year, int month, int day) const {
+    auto calendar = makeIcuCalendar();
+    calendar->setLenient(false);
+    calendar->clear();
+    calendar->set(year, month - 1, day, 12, 0, 0);
+    UErrorCode status = U_ZERO_ERROR;
+    UDate noon = calendar->getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    // Midnight may be skipped by a clock change; the day starts at its first moment.
+    return startOfDay(fromUDate(noon));
+}
+
+std::vector<std::string> Calendar::shortStandaloneWeekdaySymbols() const {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::DateFormatSymbols symbols(locale_.icuLocale(), status);
+    std::vector<std::string> names;
+    if (U_FAILURE(status)) return names;
+    int32_t count = 0;
+    const icu::UnicodeString* weekdays =
+        symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::ABBREVIATED);
+    // ICU's list starts with an empty entry so that index 1 is Sunday.
+    for (int32_t index = UCAL_SUNDAY; index < count && index <= UCAL_SATURDAY; ++index) {
+        std::string name;
+        weekdays[index].toUTF8String(name);
+        names.push_back(std::move(name));
+    }
+    return names;
 }
 
 }  // namespace foundation

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <unicode/uversion.h>
 
@@ -42,6 +44,11 @@ public:
     // Calendar arithmetic that keeps the time of day (days carry into months and years); nothing
     // when the result cannot be represented.
     std::optional<Date> date(Component byAdding, int value, const Date& to) const;
+    // The first moment of that day (month 1…12); nothing for a day the calendar does not have.
+    std::optional<Date> date(int year, int month, int day) const;
+
+    // Short stand-alone weekday names in the calendar's locale, Sunday first ("CN", "Th 2", … in "vi").
+    std::vector<std::string> shortStandaloneWeekdaySymbols() const;
 
     // A fresh ICU calendar with this one's identifier, zone and locale.
     std::unique_ptr<icu::Calendar> makeIcuCalendar() const;

@@ -335,14 +335,18 @@ bool Solver::addWithArtificialVariable(const Row& row) {
 }
 
 // Primal simplex: lowers the objective while every restricted row stays feasible.
-bool Solver::optimize() {
+void Solver::optimize() {
     while (uint32_t entering = objective_.entering()) {
         uint32_t leaving = leavingRowFor(entering, objective_.coefficient(entering) < 0 ? 1.0 : -1.0);
-        // An unbounded objective cannot come from error terms, which are never negative.
-        if (!leaving) return false;
+        // The objective is a sum of weighted errors, never negative, so it cannot fall without
+        // bound: a symbol that no row stops holds only rounding left by the large weights. It is
+        // dropped, and the symbols after it still get their turn.
+        if (!leaving) {
+            objective_.remove(entering);
+            continue;
+        }
         pivot(leaving, entering);
     }
-    return true;
 }
 
 bool Solver::optimizeArtificial() {

@@ -159,7 +159,7 @@ private:
     Row createRow(const LinearConstraint& constraint, Record& record);
     uint32_t chooseSubject(const Row& row, const Record& record) const;
     bool addWithArtificialVariable(const Row& row);
-    bool optimize();
+    void optimize();
     bool optimizeArtificial();
     bool dualOptimize();
     void pivot(uint32_t leaving, uint32_t entering);

@@ -1,6 +1,7 @@
 #include "platform/net/Session.hpp"
 
 #include "platform/dispatch/MainLoop.hpp"
+#include "platform/net/URL.hpp"
 
 #include <curl/curl.h>
 
@@ -38,43 +39,6 @@ constexpr const char* transferFailurePrefix = "URLSessionTask failed with error:
 bool isUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~';
-}
-
-bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// Only the characters a URL may carry as they stand; anything else (a blank, a quote, a byte beyond
-// ASCII) makes the text invalid rather than being escaped behind the caller's back.
-bool hasOnlyURLCharacters(const std::string& url) {
-    static const std::string allowed = "-._~:/?#[]@!$&'()*+,;=";
-    for (size_t i = 0; i < url.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(url[i]);
-        if (c == '%') {
-            if (i + 2 >= url.size() || !isHex(url[i + 1]) || !isHex(url[i + 2])) return false;
-            continue;
-        }
-        if (!isUnreserved(c) && allowed.find(static_cast<char>(c)) == std::string::npos) return false;
-    }
-    return true;
-}
-
-// The URL's scheme, lower-cased, or nothing when the text is not an absolute URL with a host.
-std::optional<std::string> parsedScheme(const std::string& url) {
-    if (url.empty() || !hasOnlyURLCharacters(url)) return std::nullopt;
-    CURLU* handle = curl_url();
-    if (!handle) return std::nullopt;
-    std::optional<std::string> scheme;
-    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
-        char* host = nullptr;
-        char* part = nullptr;
-        if (curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host && *host &&
-            curl_url_get(handle, CURLUPART_SCHEME, &part, 0) == CURLUE_OK && part) {
-            scheme = part;
-        }
-        curl_free(host);
-        curl_free(part);
-    }
-    curl_url_cleanup(handle);
-    return scheme;
 }
 
 std::string percentEncoded(const std::string& text) {
@@ -452,8 +416,9 @@ void Session::request(Request request, std::function<void(Response)> completion)
     if (request.encoding == ParameterEncoding::urlQuery && request.parameters && !request.parameters->empty()) {
         url = appendingQuery(url, queryString(*request.parameters));
     }
-    auto scheme = parsedScheme(url);
-    if (!scheme) return fail(-1, "URL is not valid: " + request.url);
+    auto parsed = URL::make(url);
+    if (!parsed) return fail(-1, "URL is not valid: " + request.url);
+    const std::string& scheme = parsed->scheme();
 
     HTTPHeaders headers = request.headers.value_or(HTTPHeaders{});
     bool hasContentType = false;
@@ -464,7 +429,7 @@ void Session::request(Request request, std::function<void(Response)> completion)
         if (equalsIgnoringCase(name, "Content-Type")) hasContentType = true;
     }
 
-    auto transfer = impl_->makeTransfer(url, *scheme == "https");
+    auto transfer = impl_->makeTransfer(url, scheme == "https");
     CURL* easy = transfer->easy;
     transfer->completion = std::move(completion);
 
@@ -499,13 +464,13 @@ void Session::request(Request request, std::function<void(Response)> completion)
 void Session::dataTask(const std::string& url, size_t maxBytes,
                        std::function<void(std::optional<std::string>, std::optional<std::string>)> completion) {
     dispatch::main().beginExternalWork();
-    auto scheme = parsedScheme(url);
+    auto parsed = URL::make(url);
     std::unique_ptr<Impl::Transfer> transfer;
-    if (!scheme || (*scheme != "http" && *scheme != "https")) {
+    if (!parsed || (parsed->scheme() != "http" && parsed->scheme() != "https")) {
         transfer = std::make_unique<Impl::Transfer>();
-        transfer->presetError = scheme ? std::string(transferFailurePrefix) + "unsupported URL" : "URL is not valid: " + url;
+        transfer->presetError = parsed ? std::string(transferFailurePrefix) + "unsupported URL" : "URL is not valid: " + url;
     } else {
-        transfer = impl_->makeTransfer(url, *scheme == "https");
+        transfer = impl_->makeTransfer(url, parsed->scheme() == "https");
         curl_easy_setopt(transfer->easy, CURLOPT_HTTPGET, 1L);
         transfer->maxBytes = maxBytes;
         if (maxBytes) curl_easy_setopt(transfer->easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));

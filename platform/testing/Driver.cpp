@@ -8,6 +8,7 @@
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/TabBarController.hpp"
 #include "platform/ui/TouchDelivery.hpp"
+#include "platform/ui/ViewController.hpp"
 #include "platform/ui/View.hpp"
 #include "platform/ui/Window.hpp"
 
@@ -194,6 +195,7 @@ std::string Driver::screenTree() const {
         if (below.empty() && !isVisible(view)) return {};
         std::string line(size_t(depth) * 2, ' ');
         line += view.typeName();
+        if (auto controller = view.viewController()) line += " [" + controller->describe() + "]";
         if (!view.accessibilityIdentifier().empty()) line += " #" + view.accessibilityIdentifier();
         if (auto text = view.debugText(); !text.empty()) line += " \"" + text + "\"";
         Rect f = view.frame();

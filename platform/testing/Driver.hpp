@@ -89,8 +89,8 @@ public:
     std::vector<std::shared_ptr<ViewController>> navigationStack() const;
 
     // ---- The screen tree: one line per visible view, indented two spaces a level:
-    // `Type #identifier "text" (x, y, width, height)`, the frame in the superview's coordinates;
-    // identifier and text are left out when empty.
+    // `Type [Controller] #identifier "text" (x, y, width, height)`, the frame in the superview's
+    // coordinates; the controller whose root view it is, identifier and text are left out when none.
     std::string screenTree() const;
 
 private:

@@ -92,6 +92,19 @@ bool pressReturn(Driver& driver) {
     return false;
 }
 
+bool deleteBackward(Driver&) {
+    auto responder = Keyboard::shared().firstResponder();
+    if (auto field = std::dynamic_pointer_cast<TextField>(responder)) {
+        field->deleteBackward();
+        return true;
+    }
+    if (auto view = std::dynamic_pointer_cast<TextView>(responder)) {
+        view->deleteBackward();
+        return true;
+    }
+    return false;
+}
+
 bool endEditing(Driver& driver) {
     auto window = driver.window();
     return window ? window->endEditing(true) : true;

@@ -23,6 +23,9 @@ bool clear(Driver& driver, const std::shared_ptr<View>& input);
 // The return key on the input that has the keyboard (a field asks should-return; a text view
 // gets a new line). False when no input has it.
 bool pressReturn(Driver& driver);
+// The delete key on the input that has the keyboard: its last character goes. False when no
+// input has the keyboard.
+bool deleteBackward(Driver& driver);
 // Resigns whatever has the keyboard in the window. Returns whether none is left.
 bool endEditing(Driver& driver);
 

@@ -1,31 +1,14 @@
 #include "platform/ui/Image.hpp"
 
 #include "platform/ui/Bundle.hpp"
+#include "platform/ui/ImageDecoder.hpp"
 
-#include <climits>
-#include <cstring>
 #include <fstream>
 #include <iterator>
-
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_HDR
-#define STBI_NO_LINEAR
-#define STBI_MAX_DIMENSIONS 16384
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace ui {
 
 namespace {
-
-// Beyond this a decoded image would take more memory than any screen of the module needs.
-constexpr long long maxPixels = 40'000'000;
 
 const std::vector<uint8_t> noPixels;
 
@@ -61,18 +44,10 @@ std::shared_ptr<const Image> Image::withRenderingMode(RenderingMode mode) const 
 std::shared_ptr<const Image> Image::fromData(std::string_view bytes, double scale) { return decode(bytes, scale, {}); }
 
 std::shared_ptr<const Image> Image::decode(std::string_view bytes, double scale, std::string name) {
-    if (bytes.empty() || bytes.size() > size_t(INT_MAX)) return nullptr;
-    auto data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    int length = int(bytes.size());
-    int width = 0, height = 0, channels = 0;
-    // Read the header first so a hostile size is refused before anything is allocated.
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return nullptr;
-    if (width <= 0 || height <= 0 || (long long)width * height > maxPixels) return nullptr;
-    stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+    auto decoded = ImageDecoder::decode(bytes);
     if (!decoded) return nullptr;
-    std::vector<uint8_t> rgba(decoded, decoded + size_t(width) * size_t(height) * 4);
-    stbi_image_free(decoded);
-    return std::make_shared<const Image>(width, height, std::move(rgba), scale, std::move(name));
+    return std::make_shared<const Image>(decoded->width, decoded->height, std::move(decoded->rgba), scale,
+                                         std::move(name));
 }
 
 std::shared_ptr<const Image> Image::named(std::string_view name) { return named(name, Bundle::main()); }

@@ -1,11 +1,10 @@
 #include "platform/ui/Nib.hpp"
 
-#include "platform/foundation/Console.hpp"
+#include "platform/foundation/FatalError.hpp"
+#include "platform/ui/Archive.hpp"
 #include "platform/ui/Bundle.hpp"
 #include "platform/ui/View.hpp"
 
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -24,20 +23,22 @@ const Bundle* orMain(const Bundle* bundle) { return bundle ? bundle : &Bundle::m
 
 }  // namespace
 
-Nib::Nib(std::string name, const Bundle* bundle) : name_(std::move(name)), bundle_(orMain(bundle)) {
-    if (!isRegistered(name_, bundle_)) {
-        std::string message =
-            "No nib named '" + name_ + "' in bundle " + bundle_->bundlePath().string();
-        foundation::Console::shared().print(message);
-        std::fprintf(stderr, "%s\n", message.c_str());
-        std::fflush(stderr);
-        std::abort();
+Nib::Nib(std::string name, const Bundle* bundle) : name_(std::move(name)) {
+    const Bundle* in = orMain(bundle);
+    if (isRegistered(name_, in)) {
+        factory_ = registry().at({in, name_});
+    } else if (auto archive = Archive::load(Archive::Kind::nib, name_, *in)) {
+        factory_ = [archive](const Coder& coder) { return archive->instantiateObjects(coder); };
+    } else {
+        foundation::fatalError("No nib named '" + name_ + "' in bundle " + in->bundlePath().string());
     }
 }
 
+Nib::Nib(std::string name, Factory factory) : name_(std::move(name)), factory_(std::move(factory)) {}
+
 std::vector<std::shared_ptr<View>> Nib::instantiate() const {
     Coder coder(name_);
-    auto views = registry().at({bundle_, name_})(coder);
+    auto views = factory_(coder);
     coder.awakeDecodedObjects();
     return views;
 }

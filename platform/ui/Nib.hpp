@@ -12,8 +12,9 @@ namespace ui {
 class Bundle;
 class View;
 
-// A named archive of views (a cell, a reusable view) in a bundle, built by a C++ factory that
-// whoever owns the bundle registers. A nib that was never registered stops the process.
+// A named archive of views (a cell, a reusable view) in a bundle: the bundle's resource file
+// "<name>.nib.json" (see ui::Archive), or a C++ factory registered for it, which comes first.
+// A nib that is neither stops the process.
 class Nib {
 public:
     // Makes the archive's top-level views through the coder (`coder.decode<MyCell>()`), with their
@@ -22,6 +23,8 @@ public:
 
     // No bundle: the main bundle.
     explicit Nib(std::string name, const Bundle* bundle = nullptr);
+    // An archive made in memory (a storyboard's prototype cell), named after the archive it is from.
+    Nib(std::string name, Factory factory);
 
     const std::string& name() const { return name_; }
 
@@ -29,12 +32,13 @@ public:
     std::vector<std::shared_ptr<View>> instantiate() const;
 
     static void registerNib(const std::string& name, Factory factory, const Bundle* bundle = nullptr);
+    // Whether a factory is registered in code for the name.
     static bool isRegistered(const std::string& name, const Bundle* bundle = nullptr);
     static void unregisterNib(const std::string& name, const Bundle* bundle = nullptr);
 
 private:
     std::string name_;
-    const Bundle* bundle_;
+    Factory factory_;
 };
 
 }  // namespace ui

@@ -1,13 +1,11 @@
 #include "platform/ui/Storyboard.hpp"
 
-#include "platform/foundation/Console.hpp"
+#include "platform/foundation/FatalError.hpp"
+#include "platform/ui/Archive.hpp"
 #include "platform/ui/Bundle.hpp"
 #include "platform/ui/ViewController.hpp"
 
-#include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <mutex>
 #include <tuple>
 
 namespace ui {
@@ -23,29 +21,31 @@ std::map<Key, std::map<std::string, Storyboard::SceneFactory>>& registry() {
 
 const Bundle* orMain(const Bundle* bundle) { return bundle ? bundle : &Bundle::main(); }
 
-[[noreturn]] void stop(const std::string& message) {
-    foundation::Console::shared().print(message);
-    // Also on standard error, which survives whatever the console is captured into.
-    std::fprintf(stderr, "%s\n", message.c_str());
-    std::fflush(stderr);
-    std::abort();
+// The factory registered in code for the scene, or none.
+const Storyboard::SceneFactory* registeredScene(const Bundle* bundle, const std::string& storyboard,
+                                                const std::string& identifier) {
+    auto scenes = registry().find({bundle, storyboard});
+    if (scenes == registry().end()) return nullptr;
+    auto scene = scenes->second.find(identifier);
+    return scene == scenes->second.end() || !scene->second ? nullptr : &scene->second;
 }
 
 }  // namespace
 
-Storyboard::Storyboard(std::string name, const Bundle* bundle) : name_(std::move(name)), bundle_(orMain(bundle)) {
-    if (!registry().count({bundle_, name_}))
-        stop("No storyboard named '" + name_ + "' in bundle " + bundle_->bundlePath().string());
+Storyboard::Storyboard(std::string name, const Bundle* bundle)
+    : name_(std::move(name)), bundle_(orMain(bundle)), archive_(Archive::load(Archive::Kind::storyboard, name_, *bundle_)) {
+    if (!registry().count({bundle_, name_}) && !archive_)
+        foundation::fatalError("No storyboard named '" + name_ + "' in bundle " + bundle_->bundlePath().string());
 }
 
 std::shared_ptr<ViewController> Storyboard::instantiateViewController(const std::string& identifier) const {
-    auto& scenes = registry()[{bundle_, name_}];
-    auto scene = scenes.find(identifier);
-    if (scene == scenes.end() || !scene->second)
-        stop("Storyboard '" + name_ + "' has no scene with identifier '" + identifier + "'");
+    std::shared_ptr<ViewController> controller;
     Coder coder(name_);
-    auto controller = scene->second(coder);
-    if (!controller) stop("Storyboard '" + name_ + "' made no controller for identifier '" + identifier + "'");
+    if (auto scene = registeredScene(bundle_, name_, identifier)) controller = (*scene)(coder);
+    else if (archive_ && archive_->hasScene(identifier)) controller = archive_->instantiateScene(identifier, coder);
+    else foundation::fatalError("Storyboard '" + name_ + "' has no scene with identifier '" + identifier + "'");
+    if (!controller)
+        foundation::fatalError("Storyboard '" + name_ + "' made no controller for identifier '" + identifier + "'");
     coder.awakeDecodedObjects();
     return controller;
 }

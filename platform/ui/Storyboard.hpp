@@ -8,12 +8,14 @@
 
 namespace ui {
 
+class Archive;
 class Bundle;
 class View;
 class ViewController;
 
-// A named set of scenes in a bundle, each made by a C++ factory registered by whoever owns the
-// bundle. A storyboard that was never registered, or a scene it lacks, stops the process.
+// A named set of scenes in a bundle: the bundle's resource file "<name>.storyboard.json" (see
+// ui::Archive), and scenes registered in code by C++ factories, which come first. A storyboard
+// that is neither, or a scene it lacks, stops the process.
 class Storyboard {
 public:
     // Makes the scene's controller, through the coder (`coder.decode<MyController>()`).
@@ -68,6 +70,7 @@ private:
 
     std::string name_;
     const Bundle* bundle_;
+    std::shared_ptr<const Archive> archive_;
 };
 
 }  // namespace ui

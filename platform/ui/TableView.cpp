@@ -261,6 +261,15 @@ bool TableView::measureSelfSizing(TableViewCell& cell, const IndexPath& indexPat
     return true;
 }
 
+void TableView::rowNeedsSizing(const TableViewCell& cell) {
+    auto indexPath = visible_.indexPath(cell);
+    if (!indexPath || needsReload_ || cellsStale_) return;
+    Section& section = sections_[indexPath->section()];
+    if (!section.selfSizing) return;
+    section.measured[indexPath->row()] = false;
+    setNeedsLayout();
+}
+
 void TableView::layoutSubviews() {
     if (cellsStale_) {
         cellsStale_ = false;
@@ -295,9 +304,12 @@ void TableView::layoutSubviews() {
 
         bool resized = false;
         for (auto& indexPath : wanted) {
-            if (visible_.contains(indexPath)) continue;
-            auto cell = makeCell(indexPath);
-            visible_.add(indexPath, cell, appearing);
+            auto cell = visible_.cell(indexPath);
+            if (!cell) {
+                cell = makeCell(indexPath);
+                visible_.add(indexPath, cell, appearing);
+            }
+            // Shown rows too: one may have asked to be measured again.
             resized = measureSelfSizing(*cell, indexPath) || resized;
         }
         if (!resized) break;

@@ -143,6 +143,10 @@ public:
     void layoutSubviews() override;
 
 private:
+    friend class TableViewCell;
+    // A shown self-sizing row whose cell changed its content: measured again at the next layout.
+    void rowNeedsSizing(const TableViewCell& cell);
+
     struct Section {
         int rows = 0;
         double top = 0;

@@ -1,5 +1,7 @@
 #include "platform/ui/TableViewCell.hpp"
 
+#include "platform/ui/TableView.hpp"
+
 #include <algorithm>
 
 namespace ui {
@@ -41,6 +43,11 @@ const std::shared_ptr<Label>& TableViewCell::textLabel() const {
 }
 
 void TableViewCell::didMoveToSuperview() { attachContentView(); }
+
+void TableViewCell::invalidateIntrinsicContentSize() {
+    View::invalidateIntrinsicContentSize();
+    if (auto table = std::dynamic_pointer_cast<TableView>(superview())) table->rowNeedsSizing(*this);
+}
 
 void TableViewCell::layoutSubviews() {
     attachContentView();

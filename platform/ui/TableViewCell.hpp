@@ -41,6 +41,10 @@ public:
     // Just before the table hands the cell out again: subclasses clear what a row left behind.
     virtual void prepareForReuse() {}
 
+    // Also asks a self-sizing row of its table to be measured again, as its content changed after
+    // the table sized it (a cell that fills itself on a later turn calls it once filled).
+    void invalidateIntrinsicContentSize() override;
+
     void layoutSubviews() override;
     void didMoveToSuperview() override;
 

@@ -177,7 +177,7 @@ public:
     // follows their width (wrapping text) override it, and the layout pass asks it after solving
     // the width.
     virtual Size intrinsicContentSizeForWidth(double width) const { return intrinsicContentSize(); }
-    void invalidateIntrinsicContentSize();
+    virtual void invalidateIntrinsicContentSize();
     LayoutPriority contentHuggingPriority(Axis axis) const;
     void setContentHuggingPriority(LayoutPriority priority, Axis axis);
     LayoutPriority contentCompressionResistancePriority(Axis axis) const;

@@ -28,18 +28,42 @@ TEST(Redaction, ReplacesSecretsAtAnyDepthAndKeepsEverythingElse) {
     })"));
 
     EXPECT_EQ(redactedText(R"({"Token": "abc"})"), R"({"Token":"***"})");
+    EXPECT_EQ(redactedText(R"({"T\u006Fken": {"Value": "abc"}})"), R"({"Token":"***"})");
     EXPECT_EQ(redactedText(R"({ "Phone" : "0901" })"), R"({ "Phone" : "0901" })");
-    EXPECT_EQ(redactedText("Token=abc"), "Token=abc");
-    // A body cut short or otherwise broken is no JSON, yet must not show its secrets either.
-    const std::pair<const char*, const char*> broken[] = {
-        {R"({"ID":1,"Token" : "abc","Phone":"09)", R"({"ID":1,"Token" : "***","Phone":"09)"},
-        {R"({"otp":123456, "RefKey":null, "Password":"p\"q)", R"({"otp":"***", "RefKey":null, "Password":"***")"},
-        {R"({"Token": {"Token":"abc"} "Phone":)", R"({"Token": {"Token":"***"} "Phone":)"},
-        {R"({"Message":"Token", "x":"Token":)", R"({"Message":"Token", "x":"Token":)"},
-        {"\"", "\""},
-    };
-    for (const auto& [body, logged] : broken) EXPECT_EQ(redactedText(body), logged) << body;
     EXPECT_EQ(logDescription(UserData{.ID = 1, .Token = "abc"}), R"({"ID":1,"Token":"***"})");
+}
+
+// A body that does not parse gives no way to tell a key from a value: any mention of a secret's
+// name, however spelt, leaves only the length in the log.
+TEST(Redaction, BodiesThatAreNotJSONAreMaskedWholeWhenTheyNameASecret) {
+    const std::pair<std::string, bool> bodies[] = {
+        {R"({"ID":1,"Token" : "abc","Phone":"09)", true},
+        {R"({"Token":{"Value":"abc"})", true},
+        {R"({"T\u006Fken":"abc",)", true},
+        {R"({"t\\u006fken":"abc",)", true},
+        {R"({"\u0050\u0061ssword":"p")", true},
+        {R"({'Token': 'abc'})", true},
+        {"{Token: abc}", true},
+        {"Token=abc", true},
+        {"ref%4Bey=k&x=1", true},
+        {"ref%254Bey=k", true},
+        {"&#79;TP: 123456", true},
+        {"&#x61;uthorization: Bearer t", true},
+        {"AUTHORIZATION: Bearer t", true},
+        {R"({"otp":123456, "RefKey":null)", true},
+        {R"({"Message":"sai mật khẩu"}})", false},
+        {"oops", false},
+        {"<html><body>Not found</body></html>", false},
+        {R"({"Phone":"09)", false},
+        {"\"", false},
+        {"", false},
+    };
+    for (const auto& [body, masked] : bodies)
+        EXPECT_EQ(redactedText(body), masked ? "*** (" + std::to_string(body.size()) + " bytes)" : body) << body;
+
+    // JSON nested past the parser's cap is not decoded, so nothing of it is shown, secret or not.
+    const std::string deep = std::string(300, '[') + "1" + std::string(300, ']');
+    EXPECT_EQ(redactedText(deep), "*** (601 bytes)");
 }
 
 class RedactedLog : public apitest::ApiTest {};

@@ -130,6 +130,26 @@ TEST_F(RequestRoad, LogLinesCarryTheRoadsFilesFunctionsAndLevels) {
     EXPECT_EQ(lines[3].message, R"(typeMismatch at "OTPLength": expected Int64, found string)");
 }
 
+// About 200 KB of nested arrays around a secret: re-writing it for the log once overflowed the stack.
+TEST_F(RequestRoad, ABodyNestedTooDeeplyIsUndecodableAndLoggedWithoutContent) {
+    const int depth = 100'000;
+    const std::string body = std::string(depth, '[') + R"({"Token":"abc"})" + std::string(depth, ']');
+    server().injectFault("/customer/verify", devserver::Fault{.status = 200, .body = body});
+    foundation::Console::Capture console;
+    auto calls = apitest::Calls<std::string, ResponseOTP>::make();
+    APIController::request<ResponseOTP>(APIManager::verifyCustomerOtp(), std::nullopt, apitest::record(calls));
+    ASSERT_TRUE(waitForCall(calls));
+    EXPECT_EQ(calls->first, unreadable);
+    EXPECT_EQ(calls->second, std::nullopt);
+
+    auto lines = apitest::parseLogLines(console.lines());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].message, "*** (" + std::to_string(body.size()) + " bytes)");
+    EXPECT_EQ(lines[3].message,
+              "dataCorrupted at the top level: the data is not valid JSON (the value is nested deeper than 256 levels)");
+    EXPECT_EQ(console.text().find("[["), std::string::npos);
+}
+
 TEST_F(RequestRoad, AnswersMayArriveInAnotherOrderThanTheRequests) {
     // Long enough that the second request's own connection set-up cannot outlast it on a busy machine.
     server().injectFault("/customer/verify",

@@ -99,6 +99,26 @@ TEST(PaymentType, RawValuesAndServerCodes) {
     }
 }
 
+// The history names a method by its own title; the list and the order screen's payment row by the
+// title and icon of the method's row. The two sets of titles differ.
+TEST(PaymentType, TitlesAndTheRowOfEachMethod) {
+    const std::tuple<PaymentType, const char*, const char*, const char*> rows[] = {
+        {PaymentType::gateWayTorvane, "Thanh toán qua Torvane Bank", "Thanh toán qua ngân hàng Torvane", "vrk_logo_payment2"},
+        {PaymentType::pickup, "Nhận theo địa chỉ", "Thanh toán khi nhận hàng", "ic_payment_cod"},
+        {PaymentType::billTorvane, "Thanh toán qua Open Banking", "Thanh toán qua Open Banking", "ic_open_banking"},
+    };
+    for (const auto& [type, title, rowTitle, icon] : rows) {
+        SCOPED_TRACE(title);
+        EXPECT_EQ(quelvo::title(type), title);
+        const auto row = quelvo::paymentType(type);
+        EXPECT_EQ(row.type, type);
+        EXPECT_EQ(row.title, rowTitle);
+        EXPECT_EQ(row.paymentMethod, quelvo::paymentMethod(type));
+        ASSERT_TRUE(row.icon);
+        EXPECT_EQ(row.icon->name(), icon);
+    }
+}
+
 TEST(Constants, NoModuleBundleGivesNothing) {
     auto& module = ui::Bundle::module();
     ASSERT_TRUE(Constants::Order::getBundle());

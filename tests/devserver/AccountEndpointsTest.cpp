@@ -75,17 +75,17 @@ TEST_F(AccountEndpointsTest, SignUpThenVerifyTheSentCodeThenSignIn) {
     const std::string phone = "0355000111";
     const nlohmann::json signUp = {{"Phone", phone}, {"Password", "MatKhau#1"}, {"FirstName", "Hà"}, {"LastName", "Đỗ Thu"},
                                    {"FullName", "Đỗ Thu Hà"}, {"Email", "do.thu.ha@example.com"}, {"Province", 1},
-                                   {"BirdthDay", "01/01/1970"}, {"Gender", 2}, {"isVAT", false}};
+                                   {"District", 1}, {"Ward", 1}, {"Address", "5 Phố Phúc Xá"}, {"BirdthDay", "01/01/1970"}, {"Gender", 2}, {"isVAT", false}};
     auto created = call(HTTPMethod::POST, "/customer/create", signUp);
     ASSERT_EQ(created.status, 200);
-    EXPECT_EQ(created.body["OTPLength"], 6);
+    EXPECT_EQ(created.body["OTPLength"], 4);
     std::string refKey = created.body["RefKey"];
     auto otp = server().lastOtp(phone);
     ASSERT_TRUE(otp);
-    EXPECT_EQ(otp->size(), 6u);
+    EXPECT_EQ(otp->size(), 4u);
 
     EXPECT_TRUE(signIn(phone, "MatKhau#1").body.contains("Message")) << "not active before verification";
-    std::string wrongOtp = *otp == "000000" ? "111111" : "000000";
+    std::string wrongOtp = *otp == "0000" ? "1111" : "0000";
     auto rejected = call(HTTPMethod::POST, "/customer/verify", nlohmann::json{{"OTP", wrongOtp}, {"RefKey", refKey}});
     EXPECT_EQ(rejected.status, 400);
     EXPECT_EQ(rejected.body, "Mã OTP không đúng");
@@ -96,6 +96,9 @@ TEST_F(AccountEndpointsTest, SignUpThenVerifyTheSentCodeThenSignIn) {
     auto signedIn = signIn(phone, "MatKhau#1");
     EXPECT_EQ(signedIn.body["FullName"], "Đỗ Thu Hà");
     EXPECT_EQ(signedIn.body["PhoneVerified"], true);
+    EXPECT_EQ(signedIn.body["WardName"], "Phường Phúc Xá");
+    EXPECT_EQ(signedIn.body["DistrictName"], "Quận Ba Đình");
+    EXPECT_EQ(signedIn.body["ProvinceName"], "Thành phố Hà Nội");
     EXPECT_TRUE(signedIn.body.contains("Token"));
 
     struct Refusal {
@@ -108,6 +111,8 @@ TEST_F(AccountEndpointsTest, SignUpThenVerifyTheSentCodeThenSignIn) {
         {"no password", {{"Phone", "0355000222"}}},
         {"not a phone number", {{"Phone", "12345"}, {"Password", "x"}}},
         {"wrong type", {{"Phone", "0355000333"}, {"Password", "x"}, {"Province", "1"}}},
+        {"a ward of another district", {{"Phone", "0355000444"}, {"Password", "x"}, {"Province", 1}, {"District", 1}, {"Ward", 999}}},
+        {"a province alone", {{"Phone", "0355000555"}, {"Password", "x"}, {"Province", 1}}},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.name);
@@ -130,7 +135,7 @@ TEST_F(AccountEndpointsTest, PasswordResetReplacesThePasswordAndEndsOldSessions)
         return call(HTTPMethod::PUT, "/customer/resetPassword/complete",
                     nlohmann::json{{"OTP", code}, {"RefKey", refKey}, {"Password", "Moi#2024"}});
     };
-    auto rejected = complete(*otp == "000000" ? "111111" : "000000");
+    auto rejected = complete(*otp == "0000" ? "1111" : "0000");
     EXPECT_EQ(rejected.status, 400);
     EXPECT_TRUE(rejected.body.is_string());
     auto done = complete(*otp);

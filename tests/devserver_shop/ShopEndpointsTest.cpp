@@ -171,7 +171,14 @@ TEST_F(ShopEndpointsTest, OrderCreateChecksItsLines) {
     EXPECT_EQ(createOrder(headers, {{"PaymentMethod", 1}, {"VoucherCode", "VRKTET2024"},
                                     {"OrderDetails", {line(101, 10102, 1)}}})->status,
               400);  // expired voucher
-    EXPECT_EQ(getJSON("/order/gets?userID=101", headers).size(), 5u);
+    // More pieces than the store holds: refused with a message that names the product.
+    auto beyondStock = createOrder(headers, {{"PaymentMethod", 1}, {"OrderDetails", {line(203, 20301, 9)}}});
+    ASSERT_TRUE(beyondStock);
+    EXPECT_EQ(beyondStock->status, 400);
+    EXPECT_EQ(json::parse(beyondStock->body).value("Message", ""),
+              "Sản phẩm Laptop Vireno Pro 16 không đủ số lượng trong kho");
+    EXPECT_EQ(createOrder(headers, {{"PaymentMethod", 1}, {"OrderDetails", {line(203, 20301, 8)}}})->status, 200);
+    EXPECT_EQ(getJSON("/order/gets?userID=101", headers).size(), 6u);
 }
 
 TEST_F(ShopEndpointsTest, OrderLifecycle) {
@@ -192,6 +199,7 @@ TEST_F(ShopEndpointsTest, OrderLifecycle) {
     json answer = json::parse(created->body);
     std::string code = answer.at("OrderCode");
     EXPECT_EQ(answer.value("Url", ""), "https://" + host + "/payment/" + code);
+    EXPECT_FALSE(answer.contains("Message")) << "an accepted order carries no message";
     EXPECT_EQ(answer["OrderDetails"][0].value("Price", 0.0), 8490000.0);
     auto page = client().Get("/payment/" + code);
     ASSERT_TRUE(page && page->status == 200);
@@ -244,6 +252,13 @@ TEST_F(ShopEndpointsTest, AddressBook) {
     EXPECT_EQ(client().Delete("/customer/address?userID=101&addressID=202", headers)->status, 200);
     EXPECT_EQ(client().Delete("/customer/address?userID=101&addressID=202", headers)->status, 400);
     EXPECT_EQ(addresses().size(), 3u);
+
+    // The newest address deleted, its ID is not handed to the next one.
+    const auto addedID = added.value("ID", int64_t{0});
+    EXPECT_EQ(client().Delete("/customer/address?userID=101&addressID=" + std::to_string(addedID), headers)->status, 200);
+    address["Ward"] = 31153;
+    EXPECT_EQ(client().Post("/customer/address", headers, address.dump(), "application/json")->status, 200);
+    EXPECT_GT(addresses().back().value("ID", int64_t{0}), addedID);
 }
 
 TEST_F(ShopEndpointsTest, AreasNestProvinceDistrictWard) {

@@ -125,4 +125,43 @@ TEST_F(StackViewTest, ArrangedViewsLeaveWithTheirSuperview) {
         for (auto& item : k->items()) EXPECT_NE(item.view.lock(), c);
 }
 
+// A screen covered by another leaves the window and comes back: its layout is solved afresh from
+// the same constraints and must come out the same (rounding in the large weights of a priority-999
+// constraint once stopped the solver before it had centred anything).
+TEST(StackLayout, AScreenThatLeavesAndComesBackIsLaidOutAsBefore) {
+    auto window = std::make_shared<View>(Rect(0, 0, 375, 812));
+    auto screen = std::make_shared<View>(Rect(0, 0, 375, 812));
+    auto container = std::make_shared<View>();
+    auto minus = std::make_shared<Box>(Size{5, 10});
+    auto field = std::make_shared<Box>(Size{20, 10});
+    auto plus = std::make_shared<Box>(Size{5, 10});
+    auto controls = StackView::make({minus, field, plus});
+    controls->setAlignment(StackView::Alignment::center);
+    controls->setDistribution(StackView::Distribution::equalCentering);
+    controls->setSpacing(3);
+    window->addSubview(screen);
+    screen->addSubview(container);
+    container->addSubview(controls);
+    layout::make(container, [](Maker& m) {
+        m.top.leading.equalToSuperview();
+        m.size.equalTo(Size{300, 50});
+    });
+    layout::make(minus, [](Maker& m) { m.size.equalTo(Size{26, 26}); });
+    layout::make(field, [](Maker& m) { m.size.equalTo(Size{50, 35}); });
+    layout::make(plus, [](Maker& m) { m.size.equalTo(Size{26, 26}); });
+    layout::make(controls, [](Maker& m) {
+        m.center.equalToSuperview();
+        m.width.equalTo(150);
+    });
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        window->layoutIfNeeded();
+        expectFrame(*minus, {0, 4.5, 26, 26});
+        expectFrame(*field, {50, 0, 50, 35});
+        expectFrame(*plus, {124, 4.5, 26, 26});
+        screen->removeFromSuperview();
+        window->addSubview(screen);
+    }
+}
+
 }  // namespace

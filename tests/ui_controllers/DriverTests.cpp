@@ -72,13 +72,13 @@ TEST_F(DriverFlow, WalksPushPresentDismissAndPop) {
     EXPECT_NE(std::dynamic_pointer_cast<Popup>(driver.topViewController()), nullptr);
     EXPECT_EQ(driver.screenTree(),
               "Window (0, 0, 375, 812)\n"
-              "  View (0, 0, 375, 812)\n"
-              "    View (0, 0, 375, 812)\n"
+              "  View [NavigationController] (0, 0, 375, 812)\n"
+              "    View [Product] (0, 0, 375, 812)\n"
               "      Target \"Buy\" (20, 700, 335, 50)\n"
               "    NavigationBar \"Chi tiết\" (0, 44, 375, 44)\n"
               "      BarButtonItemView \"Home\" (8, 0, 44, 44)\n"
               "      BarButtonItemView \"Share\" (323, 0, 44, 44)\n"
-              "  View (0, 0, 375, 812)\n"
+              "  View [Popup] (0, 0, 375, 812)\n"
               "    View (37.5, 331, 300, 150)\n"
               "      Target \"OK\" (20, 90, 260, 40)\n");
     EXPECT_EQ(driver.tap("Buy"), nullptr) << "the popup is in front";

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace controllers_test {
 namespace {
 
@@ -150,6 +152,70 @@ TEST_F(Presentation, RefusedPresentationsLeaveALineAndNeverComplete) {
         EXPECT_FALSE(completed);
         EXPECT_EQ(driver.presentedChain().size(), 2u);
     }
+}
+
+// A sheet over the full screen that slides up, as the booking pickers are shown.
+std::shared_ptr<Recorder> sheet(const std::shared_ptr<Recorder>& made) {
+    made->setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
+    made->setModalTransitionStyle(ui::ModalTransitionStyle::coverVertical);
+    return made;
+}
+
+TEST_F(Presentation, ASheetOverTheFullScreenLeavesItsPresenterAndItsDismissalMayPresentTheNext) {
+    auto home = screen("Home");
+    auto nav = showInNavigation(home);
+    auto first = sheet(screen("Calendar")), second = sheet(screen("Stay"));
+    double start = now();
+    home->present(first, true);
+    EXPECT_EQ(first->viewIfLoaded()->frame(), window->bounds());
+    loop().runUntilIdle();
+    EXPECT_DOUBLE_EQ(now() - start, ui::Transition::presentationDuration);
+    EXPECT_EQ(*log, (Log{"Calendar.didLoad", "Calendar.willAppear", "Calendar.didAppear"})) << "the home stays and hears nothing";
+    EXPECT_EQ(home->viewIfLoaded()->window(), window) << "the home is still drawn underneath";
+
+    // Done: the calendar slides away, then hands over, and the next picker comes up at once.
+    log->clear();
+    first->dismiss(true, [&] {
+        log->push_back("handed over");
+        home->present(second, true);
+    });
+    loop().runUntilIdle();
+    EXPECT_EQ(*log, (Log{"Calendar.willDisappear", "Calendar.didDisappear", "handed over", "Stay.didLoad",
+                         "Stay.willAppear", "Stay.didAppear"}));
+    EXPECT_EQ(driver.presentedChain(), (std::vector<std::shared_ptr<ui::ViewController>>{nav, second}));
+}
+
+TEST_F(Presentation, APushUnderASheetShowsOnceTheSheetHasGone) {
+    auto home = screen("Home");
+    auto nav = showInNavigation(home);
+    auto list = screen("List");
+    nav->pushViewController(list, false);
+    auto detail = sheet(screen("Detail"));
+    list->present(detail, true);
+    loop().runUntilIdle();
+    log->clear();
+
+    // The detail's Done runs the list's callback first (a push on the list's stack), then slides away.
+    auto form = screen("Form");
+    list->navigationController()->pushViewController(form, true);
+    detail->dismiss(true);
+    EXPECT_EQ(nav->topViewController(), form) << "the stack changes at once";
+    EXPECT_EQ(driver.topViewController(), detail) << "the sheet still covers it";
+    loop().runUntilIdle();
+
+    EXPECT_EQ(driver.presentedChain(), (std::vector<std::shared_ptr<ui::ViewController>>{nav}));
+    EXPECT_EQ(driver.topViewController(), form);
+    EXPECT_EQ(form->viewIfLoaded()->window(), window);
+    EXPECT_EQ(list->viewIfLoaded()->window(), nullptr);
+    for (const char* event : {"List.willDisappear", "List.didDisappear", "Form.didLoad", "Form.willAppear",
+                              "Form.didAppear", "Detail.willDisappear", "Detail.didDisappear"})
+        EXPECT_EQ(std::count(log->begin(), log->end(), event), 1) << event << " in " << ::testing::PrintToString(*log);
+    auto book = std::make_shared<Target>("Đặt phòng", ui::Rect{20, 700, 335, 48});
+    form->view()->addSubview(book);
+    ASSERT_TRUE(driver.tap("Đặt phòng")) << "nothing is left over the form";
+    EXPECT_EQ(book->taps, 1);
+    nav->popViewController(false);
+    EXPECT_EQ(driver.topViewController(), list);
 }
 
 }  // namespace

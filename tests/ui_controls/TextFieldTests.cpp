@@ -115,6 +115,12 @@ TEST_F(TextFields, PasteClearAndReturn) {
     ui::testing::paste(*driver, field, "cd ef");
     EXPECT_EQ(log, (Log{"should 2+0 'cd ef'", "editingChanged abcd ef"}));
 
+    // The delete key takes the last character, as a change the delegate is asked about.
+    log.clear();
+    EXPECT_TRUE(ui::testing::deleteBackward(*driver));
+    EXPECT_EQ(log, (Log{"should 6+1 ''", "editingChanged abcd e"}));
+    ui::testing::type(*driver, field, "f");
+
     log.clear();
     delegate->allowClear = false;
     ui::testing::clear(*driver, field);

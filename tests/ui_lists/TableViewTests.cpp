@@ -139,6 +139,36 @@ TEST_F(Tables, SelfSizingRowsTakeTheHeightOfTheirConstraints) {
     EXPECT_EQ(table->cellForRow({2, 0})->frame().minY(), table->rectForRow({1, 0}).maxY());
 }
 
+TEST_F(Tables, ASelfSizingRowWhoseCellChangedIsMeasuredAgainWhenTheCellAsks) {
+    auto rows = std::make_shared<Rows>(std::vector<int>{2});
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 375, 440});
+    table->registerClass<GrowingCell>("CountingCell");
+    table->setRowHeight(ui::TableView::automaticDimension);
+    rows->configure = [](CountingCell& cell, const ui::IndexPath&) {
+        auto& growing = static_cast<GrowingCell&>(cell);
+        growing.build();
+        growing.body->setText("dòng");
+    };
+    table->setDataSource(rows);
+    window->addSubview(table);
+    window->layoutIfNeeded();
+    const double oneLine = table->rectForRow({0, 0}).height();
+
+    // Filled later, as a cell that binds on a later turn is: nothing moves until the cell asks.
+    auto& first = static_cast<GrowingCell&>(*table->cellForRow({0, 0}));
+    first.body->setText("dòng\ndòng\ndòng");
+    window->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow({0, 0}).height(), oneLine);
+    const int made = rows->made;
+    first.invalidateIntrinsicContentSize();
+    window->layoutIfNeeded();
+    const double line = ui::Font::systemFont(17).lineHeight();
+    EXPECT_NEAR(table->rectForRow({0, 0}).height(), std::ceil(line * 3) + 20, 0.5);
+    EXPECT_EQ(table->cellForRow({1, 0})->frame().minY(), table->rectForRow({0, 0}).maxY());
+    EXPECT_EQ(table->cellForRow({0, 0}).get(), &first) << "the row keeps its cell";
+    EXPECT_EQ(rows->made, made) << "nothing is asked of the data source again";
+}
+
 TEST_F(Tables, SelectionStaysAcrossScrollingAndReloads) {
     auto rows = std::make_shared<Rows>(std::vector<int>{100});
     auto table = makeTable(rows);

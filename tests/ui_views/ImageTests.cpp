@@ -4,53 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include <jpeglib.h>
+#include <png.h>
+
+#include "tests/ui_views/TestImages.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testimages::encodeJpeg;
+using testimages::encodePng;
 using ui::Image;
+using Pixel = std::array<uint8_t, 4>;
 
-// A w×h picture: opaque red on the left half, half-transparent blue on the right.
-std::vector<uint8_t> testPixels(int w, int h) {
-    std::vector<uint8_t> rgba;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            bool left = x < w / 2;
-            rgba.insert(rgba.end(), {uint8_t(left ? 255 : 0), 0, uint8_t(left ? 0 : 255), uint8_t(left ? 255 : 128)});
-        }
-    return rgba;
-}
-
-void appendBytes(void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
-}
-
-std::string encodePng(int w, int h) {
-    std::string out;
-    auto rgba = testPixels(w, h);
-    stbi_write_png_to_func(appendBytes, &out, w, h, 4, rgba.data(), w * 4);
-    return out;
-}
-
-std::string encodeJpeg(int w, int h) {
-    std::string out;
-    auto rgba = testPixels(w, h);
-    stbi_write_jpg_to_func(appendBytes, &out, w, h, 4, rgba.data(), 95);
-    return out;
+std::string fixture(const std::string& name) {
+    std::ifstream file(fs::path(QUELVO_TEST_FIXTURES) / "images" / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // A bundle folder inside a fresh temporary folder.
@@ -74,9 +51,9 @@ TEST(Images, DecodesPngAndJpegAndRefusesEverythingElse) {
     auto png = Image::fromData(encodePng(6, 4));
     ASSERT_TRUE(png);
     EXPECT_EQ(png->size(), (ui::Size{6, 4}));
-    EXPECT_EQ(png->pixel(0, 0), (std::array<uint8_t, 4>{255, 0, 0, 255}));
-    EXPECT_EQ(png->pixel(5, 3), (std::array<uint8_t, 4>{0, 0, 255, 128}));
-    EXPECT_EQ(png->pixel(6, 0), (std::array<uint8_t, 4>{})) << "outside the image";
+    EXPECT_EQ(png->pixel(0, 0), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(png->pixel(5, 3), (Pixel{0, 0, 255, 128}));
+    EXPECT_EQ(png->pixel(6, 0), (Pixel{})) << "outside the image";
 
     auto jpeg = Image::fromData(encodeJpeg(16, 8), 2);
     ASSERT_TRUE(jpeg);
@@ -86,14 +63,101 @@ TEST(Images, DecodesPngAndJpegAndRefusesEverythingElse) {
 
     std::string truncated = encodePng(6, 4);
     truncated.resize(truncated.size() / 2);
+    std::string truncatedJpeg = encodeJpeg(16, 8);
+    truncatedJpeg.resize(truncatedJpeg.size() / 2);
     std::string gif = "GIF89a\x01\x00\x01\x00\x00\x00\x00;";
     // A PNG header claiming 8000 × 8000 pixels, with nothing behind it.
     std::string huge = encodePng(1, 1);
     huge[16] = 0, huge[17] = 0, huge[18] = 0x1F, huge[19] = 0x40;
     huge[20] = 0, huge[21] = 0, huge[22] = 0x1F, huge[23] = 0x40;
+    // A JPEG frame header claiming 65535 × 65535 pixels.
+    std::string hugeJpeg = encodeJpeg(16, 8);
+    size_t frame = hugeJpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    hugeJpeg.replace(frame + 5, 4, "\xFF\xFF\xFF\xFF");
     const std::pair<const char*, std::string> refused[] = {
-        {"empty", ""}, {"text", "not an image at all"}, {"truncated", truncated}, {"gif", gif}, {"huge", huge}};
+        {"empty", ""},           {"text", "not an image at all"}, {"truncated", truncated},
+        {"truncated jpeg", truncatedJpeg}, {"gif", gif},          {"huge", huge},
+        {"huge jpeg", hugeJpeg}};
     for (const auto& [name, bytes] : refused) EXPECT_EQ(Image::fromData(bytes), nullptr) << name;
+}
+
+// Files that broke the earlier decoder: none may give an image, crash or allocate beyond its header's size.
+TEST(Images, HostileFilesGiveNoImage) {
+    const char* const files[] = {
+        // SOI, then a Huffman table cut off after two counts of 255: the counts already pass 256.
+        "huffman-counts-overflow.jpg",
+        // A 1×1 PNG whose only IDAT chunk is empty.
+        "empty-first-idat.png",
+        // 240 bytes, 24×24: a deflate stream that never ends, every two bits a 258-byte copy, so it
+        // inflates as far as the input lasts (and forever for a reader that pads with zeros).
+        "endless-deflate.png",
+    };
+    for (const char* file : files) {
+        std::string bytes = fixture(file);
+        ASSERT_FALSE(bytes.empty()) << file;
+        EXPECT_EQ(Image::fromData(bytes), nullptr) << file;
+    }
+}
+
+TEST(Images, PngOfEveryColourTypeAndDepthBecomesRGBA) {
+    struct Case {
+        const char* name;
+        testimages::PngSpec spec;
+        std::vector<Pixel> pixels;  // the first row, left to right
+    };
+    const Case cases[] = {
+        {"grey", {.width = 2, .height = 1, .colourType = PNG_COLOR_TYPE_GRAY, .rows = "\x40\xC0"},
+         {{64, 64, 64, 255}, {192, 192, 192, 255}}},
+        {"grey, 1 bit", {.width = 2, .height = 1, .colourType = PNG_COLOR_TYPE_GRAY, .bitDepth = 1, .rows = "\x80"},
+         {{255, 255, 255, 255}, {0, 0, 0, 255}}},
+        {"grey with a transparent value",
+         {.width = 2, .height = 1, .colourType = PNG_COLOR_TYPE_GRAY, .rows = "\x40\xC0",
+          .transparency = std::string("\x00\x40", 2)},
+         {{64, 64, 64, 0}, {192, 192, 192, 255}}},
+        {"grey and alpha", {.width = 1, .height = 1, .colourType = PNG_COLOR_TYPE_GRAY_ALPHA, .rows = "\x40\x80"},
+         {{64, 64, 64, 128}}},
+        {"RGB, 16 bits",
+         {.width = 1, .height = 1, .colourType = PNG_COLOR_TYPE_RGB, .bitDepth = 16, .rows = "\x12\x34\x56\x78\x9A\xBC"},
+         {{0x12, 0x56, 0x9A, 255}}},
+        {"palette with transparency",
+         {.width = 2, .height = 1, .colourType = PNG_COLOR_TYPE_PALETTE, .rows = std::string("\x00\x01", 2),
+          .palette = "\x0A\x14\x1E\x28\x32\x3C", .transparency = "\x80"},
+         {{10, 20, 30, 128}, {40, 50, 60, 255}}},
+    };
+    for (const auto& c : cases) {
+        auto image = Image::fromData(testimages::writePng(c.spec));
+        ASSERT_TRUE(image) << c.name;
+        for (size_t x = 0; x < c.pixels.size(); ++x) EXPECT_EQ(image->pixel(int(x), 0), c.pixels[x]) << c.name;
+    }
+
+    // Interlaced rows are refined pass by pass into the same picture.
+    auto rgba = testimages::testPixels(9, 7);
+    auto interlaced = Image::fromData(testimages::writePng(
+        {.width = 9, .height = 7, .colourType = PNG_COLOR_TYPE_RGBA, .interlaced = true, .rows = {rgba.begin(), rgba.end()}}));
+    ASSERT_TRUE(interlaced);
+    EXPECT_EQ(interlaced->pixels(), rgba);
+}
+
+TEST(Images, GreyAndCMYKJpegsBecomeRGBA) {
+    auto grey = Image::fromData(testimages::writeJpeg(8, 8, 1, JCS_GRAYSCALE, std::string(64, '\x80')));
+    ASSERT_TRUE(grey);
+    auto p = grey->pixel(3, 3);
+    EXPECT_NEAR(p[0], 128, 3);
+    EXPECT_EQ(p[0], p[1]);
+    EXPECT_EQ(p[1], p[2]);
+    EXPECT_EQ(p[3], 255);
+
+    // Written with an Adobe marker, so the inks count as inverted (255 is no ink): red is full magenta and yellow.
+    std::string red;
+    for (int i = 0; i < 64; ++i) red += std::string("\xFF\x00\x00\xFF", 4);
+    auto cmyk = Image::fromData(testimages::writeJpeg(8, 8, 4, JCS_CMYK, red));
+    ASSERT_TRUE(cmyk);
+    p = cmyk->pixel(3, 3);
+    EXPECT_GT(p[0], 240);
+    EXPECT_LT(p[1], 15);
+    EXPECT_LT(p[2], 15);
+    EXPECT_EQ(p[3], 255);
 }
 
 TEST(Images, NamedFindsTheFileWithOrWithoutExtensionAndScaleVariants) {

@@ -26,6 +26,13 @@ std::string OrderData::totalPrice() const {
     return formatMoney(totalPriceDouble());
 }
 
+std::optional<int64_t> OrderData::reBuyProductID() const {
+    if (OrderDetails)
+        for (const auto& line : *OrderDetails)
+            if (line.ProductID) return line.ProductID;
+    return std::nullopt;
+}
+
 }  // namespace quelvo
 
 template struct foundation::RecordCoding<quelvo::OrderData>;

@@ -54,6 +54,9 @@ struct OrderData {
     int64_t totalQuantity() const;
     double totalPriceDouble() const;
     std::string totalPrice() const;
+    // The product buying again opens: the first product ID among the lines; none when no line
+    // names a product, so nothing is opened for it.
+    std::optional<int64_t> reBuyProductID() const;
 };
 
 }  // namespace quelvo

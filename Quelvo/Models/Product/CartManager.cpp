@@ -54,6 +54,11 @@ std::vector<CartData> CartManager::getDataCart() const { return cartData; }
 
 void CartManager::removeCart() { cartData.clear(); }
 
+void CartManager::removeOrderedCart() {
+    cartData.clear();
+    voucher.reset();
+}
+
 void CartManager::updateQuantity(int64_t with, int64_t quantity) {
     if (isIndex(with, cartData.size())) cartData[static_cast<size_t>(with)].Quantity = quantity;
 }

@@ -29,6 +29,9 @@ public:
     std::vector<CartData> getDataCart() const;
     // Empties the lines; the chosen voucher stays.
     void removeCart();
+    // Empties the lines and drops the voucher: what an accepted order took, so neither goes again
+    // with the next order.
+    void removeOrderedCart();
     void updateQuantity(int64_t with, int64_t quantity);
     double totalMoneyAllProduct() const;
     // Stays at the largest (or smallest) 64-bit value instead of wrapping round.

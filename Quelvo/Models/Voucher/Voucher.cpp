@@ -1,5 +1,7 @@
 #include "Quelvo/Models/Voucher/Voucher.hpp"
 
+#include <algorithm>
+
 #include "platform/foundation/RecordCoding.hpp"
 
 namespace quelvo {
@@ -13,6 +15,13 @@ std::optional<VoucherUseType> fromRawValue<VoucherUseType>(int64_t raw) {
     case 2: return VoucherUseType::precent;
     default: return std::nullopt;
     }
+}
+
+double Voucher::discount(double subtotal) const {
+    const double ceiling = std::max(subtotal, 0.0);
+    const bool percentage = fromRawValue<VoucherUseType>(UseType.value_or(0)) == VoucherUseType::precent;
+    const double taken = percentage ? subtotal * static_cast<double>(Percent.value_or(0)) / 100 : Amount.value_or(0);
+    return std::clamp(taken, 0.0, ceiling);
 }
 
 }  // namespace quelvo

@@ -40,6 +40,11 @@ struct Voucher {
                       ProductAmoutMin, ProductAmoutMax, ProductCategoryList, Available, Terms, Status, CreatedAt,
                       CreatedBy, ModifiedAt, ModifiedBy, Percent, UseType, UseFor)
     bool operator==(const Voucher&) const = default;
+
+    // What the voucher takes off an order of that subtotal: a percentage voucher (UseType 2) that
+    // many per cent of it, none without a Percent; any other its fixed Amount. Never below 0 nor
+    // above the subtotal, so the amount to pay is never negative.
+    double discount(double subtotal) const;
 };
 
 // How a voucher's discount applies.

@@ -25,13 +25,14 @@ struct LogTexts {
 // Every fetch: store a good list, then log, then report; a failure stores nothing.
 template <typename T>
 void fetch(const APIManager& api, const LogTexts& texts, std::function<void(const std::vector<T>&)> store,
-           CommonAPIService::Completion completion) {
+           CommonAPIService::Completion completion, std::function<void()> tokenRefused = {}) {
     APIController::request<std::vector<T>>(
         api, std::nullopt,
-        [texts, store = std::move(store), completion = std::move(completion)](std::optional<std::string> error,
-                                                                              std::optional<std::vector<T>> list) {
+        [texts, store = std::move(store), completion = std::move(completion),
+         tokenRefused = std::move(tokenRefused)](std::optional<std::string> error, std::optional<std::vector<T>> list) {
             if (error) {
                 Logger::log(texts.failure + *error, LogEvent::error, __FILE__, __LINE__, texts.funcName);
+                if (tokenRefused && *error == APIController::tokenInvalid) tokenRefused();
                 if (completion) completion(false);
                 return;
             }
@@ -88,12 +89,15 @@ void CommonAPIService::getBanner7Data(Completion completion) {
         [](const auto& list) { CommonService::shared().setBanners7(list); }, std::move(completion));
 }
 
-void CommonAPIService::getAddressData(Completion completion) {
+void CommonAPIService::getAddressData(Completion completion) { getAddressData(std::move(completion), {}); }
+
+void CommonAPIService::getAddressData(Completion completion, std::function<void()> tokenRefused) {
     const int64_t userID = UserService::shared().getDataUser().ID.value_or(-1);
     fetch<AddressData>(
         APIManager::getAddress(userID),
         {"getAddressData(completion:)", "request getAddressData Fail with: ", "request getAddressData Succes with: "},
-        [](const auto& list) { CommonService::shared().setAddresses(list); }, std::move(completion));
+        [](const auto& list) { CommonService::shared().setAddresses(list); }, std::move(completion),
+        std::move(tokenRefused));
 }
 
 void CommonAPIService::getVoucher(Completion completion) {

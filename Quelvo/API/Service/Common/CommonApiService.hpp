@@ -22,6 +22,9 @@ public:
     static void getBanner7Data(Completion completion);
     // For the signed-in customer's ID, or -1 when there is none.
     static void getAddressData(Completion completion);
+    // The same; `tokenRefused` (when given) runs just before the completion when the server refused
+    // the customer's token (401), the one failure that means the session has expired.
+    static void getAddressData(Completion completion, std::function<void()> tokenRefused);
     static void getVoucher(Completion completion);
 };
 

@@ -40,4 +40,25 @@ public:
     }
 };
 
+// The usual wiring of a list: its delegate, vertical bounce, Cell registered, and a data source over
+// the provider that binds each item with `bind` while `owner` exists, set and loaded. The caller
+// keeps the data source (the collection holds it weakly).
+template <typename Cell, typename T>
+std::shared_ptr<CollectionViewDataSource<Cell, T>> attachDataSource(
+    ui::CollectionView& collectionView, const std::shared_ptr<ui::CollectionViewDelegate>& delegate,
+    std::shared_ptr<DataProvider<T>> provider, std::weak_ptr<const void> owner,
+    std::function<void(Cell& cell, const T& item, const ui::IndexPath& indexPath)> bind) {
+    collectionView.setDelegate(delegate);
+    collectionView.setAlwaysBounceVertical(true);
+    register_<Cell>(collectionView);
+    auto dataSource = std::make_shared<CollectionViewDataSource<Cell, T>>(std::move(provider));
+    dataSource->configureCell = [owner = std::move(owner), bind = std::move(bind)](
+                                    const std::shared_ptr<Cell>& cell, const T& item, const ui::IndexPath& indexPath) {
+        if (!owner.expired()) bind(*cell, item, indexPath);
+    };
+    collectionView.setDataSource(dataSource);
+    collectionView.reloadData();
+    return dataSource;
+}
+
 }  // namespace quelvo
