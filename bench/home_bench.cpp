@@ -38,19 +38,10 @@ using bench::Host;
 
 void BM_HomePageFilledWithLatency(benchmark::State& state) {
     foundation::Console::Capture quiet;
-    auto& loop = dispatch::MainLoop::shared();
-    loop.reset();
-    loop.useVirtualClock(false);
-    server().reset();
-    std::optional<bool> signedIn;
-    quelvo::LoginService::requestLogin("0901234567", "Quelvo@123",
-                                       [&](std::optional<bool> ok, std::optional<std::string>) { signedIn = ok; });
-    if (!run([&] { return signedIn.has_value(); }) || signedIn != true) return state.SkipWithError("no sign-in");
-    devserver::Fault latency;
-    latency.delay = std::chrono::milliseconds(50);
-    for (const char* path : {"/area/province", "/store/gets", "/product/vrk/category", "/product/vrk/gets",
-                             "/banner/gets", "/customer/address", "/voucher/list", "/product/vrk/foryou"})
-        server().injectFault(path, latency);
+    if (!bench::signedInWithLatency({"/area/province", "/store/gets", "/product/vrk/category", "/product/vrk/gets",
+                                     "/banner/gets", "/customer/address", "/voucher/list", "/product/vrk/foryou"},
+                                    std::chrono::milliseconds(50)))
+        return state.SkipWithError("no sign-in");
 
     double page = 0;
     double alone = 0;
@@ -73,7 +64,7 @@ void BM_HomePageFilledWithLatency(benchmark::State& state) {
         alone += std::chrono::duration<double>(end - middle).count();
         state.SetIterationTime(filled);
         host.navigation->popToRootViewController(false);
-        loop.runUntilIdle(std::chrono::seconds(10));
+        dispatch::MainLoop::shared().runUntilIdle(std::chrono::seconds(10));
         quiet.clear();
     }
     server().clearFaults();

@@ -99,19 +99,10 @@ bool run(const std::function<bool()>& done) { return bench::runUntil(done); }
 // the ratio is near 1 when the requests overlap and near 8 when they queue.
 void BM_StartupFetchesWithLatency(benchmark::State& state) {
     foundation::Console::Capture quiet;
-    auto& loop = dispatch::MainLoop::shared();
-    loop.reset();
-    loop.useVirtualClock(false);
-    server().reset();
-    std::optional<bool> signedIn;
-    quelvo::LoginService::requestLogin("0901234567", "Quelvo@123",
-                                       [&](std::optional<bool> ok, std::optional<std::string>) { signedIn = ok; });
-    if (!run([&] { return signedIn.has_value(); }) || signedIn != true) return state.SkipWithError("no sign-in");
-    devserver::Fault latency;
-    latency.delay = std::chrono::milliseconds(50);
-    for (const char* path : {"/area/province", "/store/gets", "/product/vrk/category", "/product/vrk/gets",
-                             "/banner/gets", "/customer/address", "/voucher/list"})
-        server().injectFault(path, latency);
+    if (!bench::signedInWithLatency({"/area/province", "/store/gets", "/product/vrk/category", "/product/vrk/gets",
+                                     "/banner/gets", "/customer/address", "/voucher/list"},
+                                    std::chrono::milliseconds(50)))
+        return state.SkipWithError("no sign-in");
 
     using Fetch = void (*)(quelvo::CommonAPIService::Completion);
     const Fetch fetches[] = {&quelvo::CommonAPIService::getProvinceData, &quelvo::CommonAPIService::getStoreData,

@@ -22,8 +22,8 @@ struct LoggedRequest {
 
 // A fault to inject on every request whose path (without query) equals the key.
 struct Fault {
-    std::optional<int> status;             // answer with this status
-    std::optional<std::string> body;       // answer with these raw bytes (may be empty or not UTF-8)
+    std::optional<int> status{};           // answer with this status
+    std::optional<std::string> body{};     // answer with these raw bytes (may be empty or not UTF-8)
     std::chrono::milliseconds delay{0};    // wait before answering (alone: then the endpoint answers)
     bool dropConnection = false;           // close the connection without an answer
     bool truncateBody = false;             // announce a longer body than is sent, send it, close

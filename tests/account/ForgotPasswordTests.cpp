@@ -117,7 +117,9 @@ TEST_F(PasswordReset, StepTwoChecksItsFieldsInOrderAndTheConfirmationMustMatch) 
                                           std::pair{screen->newPasswordTextfield(), c.password},
                                           std::pair{screen->confirmPasswordTextfield(), c.confirmation}}) {
             ASSERT_TRUE(ui::testing::clear(driver, field));
-            if (!text.empty()) ASSERT_TRUE(ui::testing::type(driver, field, text));
+            if (!text.empty()) {
+                ASSERT_TRUE(ui::testing::type(driver, field, text));
+            }
         }
         tap("CẬP NHẬT");
         EXPECT_EQ(shownError(*screen->labelError()), c.message);

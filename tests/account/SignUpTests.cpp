@@ -42,7 +42,9 @@ protected:
     void enter(const std::shared_ptr<quelvo::InputView>& input, const std::string& text) {
         reveal(input);
         ASSERT_TRUE(ui::testing::clear(driver, input->textField()));
-        if (!text.empty()) ASSERT_TRUE(ui::testing::type(driver, input->textField(), text));
+        if (!text.empty()) {
+            ASSERT_TRUE(ui::testing::type(driver, input->textField(), text));
+        }
         settle();
     }
     void tapView(const std::shared_ptr<ui::View>& view) {

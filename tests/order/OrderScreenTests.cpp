@@ -317,7 +317,9 @@ TEST_F(OrderScreen, AnOrderThatCannotGoIsRefusedBeforeAnyRequest) {
         connectHost();
         c.arrange(*this);
         auto screen = openOrderScreen();
-        if (c.pickUp) ASSERT_TRUE(driver.tap(screen->typeOrderView()->iconCheck2()));
+        if (c.pickUp) {
+            ASSERT_TRUE(driver.tap(screen->typeOrderView()->iconCheck2()));
+        }
         ASSERT_TRUE(driver.tap(screen->orderButton()->button()));
         EXPECT_FALSE(ui::ProgressHUD::isVisible());
         EXPECT_TRUE(acknowledge(c.message));

@@ -91,9 +91,11 @@ TEST_F(ProductDetail, ShowsOnlyWhatTheServerAnswersWithTheFirstOptionChosen) {
     auto attributed = screen->labelDes()->attributedText();
     ASSERT_TRUE(attributed);
     const size_t code = attributed->string().find("KV-TT-506");
-    for (const auto& run : attributed->runs())
-        if (run.location <= code && code < run.location + run.length)
+    for (const auto& run : attributed->runs()) {
+        if (run.location <= code && code < run.location + run.length) {
             EXPECT_NE(run.attributes.font->weight, foundation::FontWeight::bold) << "escaped markup is not markup";
+        }
+    }
 }
 
 TEST_F(ProductDetail, PriceAndTotalFollowTheOptionAndTheQuantityAndAreWhatIsAdded) {
@@ -141,7 +143,9 @@ TEST_F(ProductDetail, AnEmptyOrZeroQuantityAddsOne) {
         SCOPED_TRACE(typed);
         quelvo::CartManager::shared().removeCart();
         ASSERT_TRUE(ui::testing::clear(driver, quantityField(*screen)));
-        if (*typed) ASSERT_TRUE(ui::testing::type(driver, quantityField(*screen), typed));
+        if (*typed) {
+            ASSERT_TRUE(ui::testing::type(driver, quantityField(*screen), typed));
+        }
         tapAddToCart();
         EXPECT_EQ(onlyLine().Quantity, 1);
         EXPECT_EQ(quantityField(*screen)->text(), "1");

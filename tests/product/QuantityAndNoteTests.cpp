@@ -33,7 +33,9 @@ protected:
     // Replaces the field's text by typing, then ends editing.
     void enter(const std::string& typed) {
         ASSERT_TRUE(ui::testing::clear(driver, stepper->amountTextField()));
-        if (!typed.empty()) ASSERT_TRUE(ui::testing::type(driver, stepper->amountTextField(), typed));
+        if (!typed.empty()) {
+            ASSERT_TRUE(ui::testing::type(driver, stepper->amountTextField(), typed));
+        }
         ASSERT_TRUE(ui::testing::endEditing(driver));
     }
 
