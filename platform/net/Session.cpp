@@ -270,6 +270,10 @@ struct Session::Impl {
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        // Servers commonly drop a connection after 5 s idle; reusing one at that moment races their
+        // close and loses the request (a POST cannot safely be sent again), so an older idle
+        // connection is left for a fresh one.
+        curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, 4L);
         // The time-out is for silence, not for the whole exchange: a slow but steady answer is kept.
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, requestTimeoutSeconds);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
