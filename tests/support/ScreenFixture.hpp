@@ -26,6 +26,18 @@
 
 namespace testsupport {
 
+// Empties the module's process-wide state: the customer, the cart, the customer's caches, the
+// host's delegate and review screen. Tests that share a process must not see each other's.
+inline void resetModuleState() {
+    quelvo::UserService::shared().removeDataUserService();
+    quelvo::CartManager::shared().removeCart();
+    quelvo::CartManager::shared().removeCustomerData();
+    quelvo::CommonService::shared().removeCustomerData();
+    quelvo::VoucherService::shared().removeCustomerData();
+    quelvo::Quelvo::shared().setDelegate(nullptr);
+    quelvo::Quelvo::setReviewViewController(nullptr);
+}
+
 // The bank's side as the module meets it: a key window on the design screen (top inset 47, as on a
 // notched phone) whose navigation controller shows a plain home screen of the host's; the module's
 // process-wide state emptied before each test. `Base` is the main-loop fixture, or a fixture over
@@ -36,13 +48,7 @@ protected:
     void SetUp() override {
         Base::SetUp();
         resetDevice();
-        quelvo::UserService::shared().removeDataUserService();
-        quelvo::CartManager::shared().removeCart();
-        quelvo::CartManager::shared().removeCustomerData();
-        quelvo::CommonService::shared().removeCustomerData();
-        quelvo::VoucherService::shared().removeCustomerData();
-        quelvo::Quelvo::shared().setDelegate(nullptr);
-        quelvo::Quelvo::setReviewViewController(nullptr);
+        resetModuleState();
         hostHome = std::make_shared<ui::ViewController>();
         navigation = std::make_shared<ui::NavigationController>(hostHome);
         window = std::make_shared<ui::Window>();
