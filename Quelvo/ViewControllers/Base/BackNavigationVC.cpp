@@ -1,5 +1,6 @@
 #include "Quelvo/ViewControllers/Base/BackNavigationVC.hpp"
 
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "platform/ui/BarButtonItem.hpp"
 #include "platform/ui/Bundle.hpp"
@@ -13,10 +14,8 @@ void BackNavigationVC::setUpLeftBarButton() {
 }
 
 void BackNavigationVC::setLeftBarButton(std::shared_ptr<const ui::Image> image) {
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    auto item = std::make_shared<ui::BarButtonItem>(std::move(image), ui::BarButtonItemStyle::plain, [weak] {
-        if (auto self = std::static_pointer_cast<BackNavigationVC>(weak.lock())) self->backAction();
-    });
+    auto item = std::make_shared<ui::BarButtonItem>(std::move(image), ui::BarButtonItemStyle::plain,
+                                                    weakAction(*this, &BackNavigationVC::backAction));
     auto navItem = firstNavItem();
     if (!navItem) return;
     navItem->setLeftBarButtonItem(item);

@@ -1,6 +1,7 @@
 #include "Quelvo/ViewControllers/Base/SearchHeaderView.hpp"
 
 #include "Quelvo/Commons/DeviceType.hpp"
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/Label+Badge.hpp"
@@ -28,10 +29,8 @@ std::shared_ptr<ui::ImageView> SearchHeaderView::makeIcon(const char* imageName,
     auto icon = std::make_shared<ui::ImageView>(getImage(ui::Image{}, imageName, &ui::Bundle::module()));
     icon->setContentMode(ui::ContentMode::scaleAspectFit);
     icon->setUserInteractionEnabled(true);
-    auto weak = std::weak_ptr<ui::View>(weak_from_this());
-    icon->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak, action](ui::GestureRecognizer&) {
-        if (auto self = std::static_pointer_cast<SearchHeaderView>(weak.lock())) ((*self).*action)();
-    }));
+    icon->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        [tapped = weakAction(*this, action)](ui::GestureRecognizer&) { tapped(); }));
     return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "Quelvo/ViewControllers/Home/HomeDetailViewController.hpp"
 
 #include "Quelvo/Commons/Colors.hpp"
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Double+Format.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/ImageView+URL.hpp"
@@ -202,10 +203,7 @@ const std::shared_ptr<CommonButton>& HomeDetailViewController::addToCartButton()
     if (!addToCartButton_) {
         addToCartButton_ = std::make_shared<CommonButton>();
         addToCartButton_->setup("Thêm vào giỏ", 10);
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        addToCartButton_->didTap = [weak] {
-            if (auto self = alive(weak)) self->addToCartAction();
-        };
+        addToCartButton_->didTap = weakAction(*this, &HomeDetailViewController::addToCartAction);
     }
     return addToCartButton_;
 }
@@ -232,9 +230,8 @@ void HomeDetailViewController::viewWillAppear(bool animated) {
 
 void HomeDetailViewController::addObsevers() {
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
-        if (auto self = alive(weak)) self->didTapView();
-    }));
+    view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        [tapped = weakAction(*this, &HomeDetailViewController::didTapView)](ui::GestureRecognizer&) { tapped(); }));
     observeNotification(ui::keyboardWillShowNotification, [weak](const foundation::Notification& notification) {
         if (auto self = alive(weak)) self->keybordwillshow(notification);
     });
@@ -311,10 +308,8 @@ void HomeDetailViewController::setUpRightBarButton() {
         m.trailing.equalToSuperview().offset(-widthRatio(10));
         m.width.height.equalTo(heightRatio(25));
     });
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    container->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
-        if (auto self = alive(weak)) self->goToCartAction();
-    }));
+    container->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        [tapped = weakAction(*this, &HomeDetailViewController::goToCartAction)](ui::GestureRecognizer&) { tapped(); }));
     if (auto item = firstNavItem()) {
         auto cartItem = std::make_shared<ui::BarButtonItem>(container);
         item->setRightBarButtonItem(cartItem);

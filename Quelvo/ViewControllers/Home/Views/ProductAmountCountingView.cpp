@@ -124,7 +124,7 @@ void ProductAmountCountingView::textFieldEditingChangedValue() {
 // The listener hears of the end once the quantity is taken, so a total it shows follows the field.
 void ProductAmountCountingView::textFieldEndEdit() {
     auto typed = typedNumber(amountTextField()->text().value_or(""));
-    setCounterAmount(typed && *typed >= minimumAmount ? std::min(*typed, maximumAmount) : minimumAmount);
+    setCounterAmount(typed ? std::clamp(*typed, minimumAmount, maximumAmount) : minimumAmount);
     if (auto ended = textFieldDidEndEdit) ended();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Quelvo/Commons/Colors.hpp"
 #include "Quelvo/Commons/Fatal.hpp"
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/ViewControllers/Home/Views/SectionTitle.hpp"
 #include "platform/dispatch/MainLoop.hpp"
@@ -33,10 +34,7 @@ const std::shared_ptr<ui::Button>& TopSaleView::moreButton() {
         moreButton_->setTitle("Xem thêm");
         moreButton_->setTitleColor(Colors::normalTextColor());
         moreButton_->titleLabel()->setFont(ui::Font::systemFont(13, ui::Font::Weight::light));
-        std::weak_ptr<ui::View> weak = weak_from_this();
-        moreButton_->addTarget(ui::ControlEvent::touchUpInside, [weak] {
-            if (auto self = std::static_pointer_cast<TopSaleView>(weak.lock())) self->didTapMoreButton();
-        });
+        quelvo::addTarget(*moreButton_, ui::ControlEvent::touchUpInside, *this, &TopSaleView::didTapMoreButton);
     }
     return moreButton_;
 }

@@ -1,5 +1,6 @@
 #include "Quelvo/ViewControllers/Tabbar/Views/TabbarButtonView.hpp"
 
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/ViewControllers/Tabbar/Views/ImageTabbarButtonView.hpp"
@@ -21,10 +22,8 @@ std::shared_ptr<ImageTabbarButtonView> TabbarButtonView::makeItem(const char* im
     item->setup(getImage(ui::Image{}, imageName, &ui::Bundle::module()), text);
     item->setTranslatesAutoresizingMaskIntoConstraints(false);
     item->setUserInteractionEnabled(true);
-    auto weak = std::weak_ptr<ui::View>(weak_from_this());
-    item->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak, action](ui::GestureRecognizer&) {
-        if (auto self = std::static_pointer_cast<TabbarButtonView>(weak.lock())) ((*self).*action)();
-    }));
+    item->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        [tapped = weakAction(*this, action)](ui::GestureRecognizer&) { tapped(); }));
     return item;
 }
 
