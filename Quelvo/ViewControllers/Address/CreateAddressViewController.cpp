@@ -2,6 +2,7 @@
 
 #include "Quelvo/API/Service/Common/CommonService.hpp"
 #include "Quelvo/Commons/Colors.hpp"
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/String+Utilities.hpp"
@@ -132,15 +133,10 @@ const std::shared_ptr<ui::TextField>& CreateAddressViewController::phoneTextFiel
     if (!phoneTextField_) {
         phoneTextField_ = formField("Số điện thoại");
         phoneTextField_->setKeyboardType(ui::KeyboardType::numberPad);
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        auto on = [&](ui::ControlEvent event, void (CreateAddressViewController::*handler)()) {
-            phoneTextField_->addTarget(event, [weak, handler] {
-                if (auto self = std::static_pointer_cast<CreateAddressViewController>(weak.lock())) ((*self).*handler)();
-            });
-        };
-        on(ui::ControlEvent::editingDidBegin, &CreateAddressViewController::textFieldBeginEdit);
-        on(ui::ControlEvent::editingChanged, &CreateAddressViewController::textFieldEditingChanged);
-        on(ui::ControlEvent::editingDidEnd, &CreateAddressViewController::textFieldEndEdit);
+        auto& field = *phoneTextField_;
+        addTarget(field, ui::ControlEvent::editingDidBegin, *this, &CreateAddressViewController::textFieldBeginEdit);
+        addTarget(field, ui::ControlEvent::editingChanged, *this, &CreateAddressViewController::textFieldEditingChanged);
+        addTarget(field, ui::ControlEvent::editingDidEnd, *this, &CreateAddressViewController::textFieldEndEdit);
     }
     return phoneTextField_;
 }
@@ -159,10 +155,7 @@ const std::shared_ptr<ui::Button>& CreateAddressViewController::buttonSelectAddr
         button->setTitle("Tỉnh/Thành phố, Quận/Huyện, Phường/Xã");
         button->setTitleEdgeInsets({0, 0, 0, 0});
         button->setImageEdgeInsets({0, widthRatio(320), 0, 0});
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        button->addTarget(ui::ControlEvent::touchUpInside, [weak] {
-            if (auto self = std::static_pointer_cast<CreateAddressViewController>(weak.lock())) self->didGoToSelectAddress();
-        });
+        addTarget(*button, ui::ControlEvent::touchUpInside, *this, &CreateAddressViewController::didGoToSelectAddress);
     }
     return buttonSelectAddress1_;
 }
@@ -174,10 +167,7 @@ const std::shared_ptr<ui::Button>& CreateAddressViewController::buttonSelectAddr
         button->setTitleColor(Colors::normalTextColor());
         button->setTitle("Tên đường, Toà nhà, Số nhà");
         button->setTitleEdgeInsets({0, widthRatio(10), 0, 0});
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        button->addTarget(ui::ControlEvent::touchUpInside, [weak] {
-            if (auto self = std::static_pointer_cast<CreateAddressViewController>(weak.lock())) self->didGoToSelectAddress();
-        });
+        addTarget(*button, ui::ControlEvent::touchUpInside, *this, &CreateAddressViewController::didGoToSelectAddress);
     }
     return buttonSelectAddress2_;
 }
@@ -215,10 +205,7 @@ const std::shared_ptr<ui::Button>& CreateAddressViewController::buttonComplete()
         button->setTitle("Hoàn thành");
         button->setTitleColor(Colors::mainColor());
         button->titleLabel()->setFont(ui::Font::boldSystemFont(16));
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        button->addTarget(ui::ControlEvent::touchUpInside, [weak] {
-            if (auto self = std::static_pointer_cast<CreateAddressViewController>(weak.lock())) self->didTapCompleteButton();
-        });
+        addTarget(*button, ui::ControlEvent::touchUpInside, *this, &CreateAddressViewController::didTapCompleteButton);
     }
     return buttonComplete_;
 }
