@@ -6,6 +6,7 @@
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/String+Utilities.hpp"
+#include "Quelvo/Extensions/TextField+PhoneNumber.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "Quelvo/ViewControllers/Address/CreateAddressPresenter.hpp"
@@ -330,14 +331,7 @@ void CreateAddressViewController::switchValueDidChange(ui::Switch&) {
     if (addressParam_) addressParam_->IsDefault = toggleCurrentAddress()->isOn() ? 1 : 0;
 }
 
-void CreateAddressViewController::textFieldEditingChanged() {
-    auto characters = charactersArray(phoneTextField()->text().value_or(""));
-    if (characters.size() <= 10) return;
-    characters.pop_back();
-    std::string kept;
-    for (const auto& character : characters) kept += character;
-    phoneTextField()->setText(kept);
-}
+void CreateAddressViewController::textFieldEditingChanged() { limitPhoneNumberLength(*phoneTextField()); }
 
 void CreateAddressViewController::didGoToSelectAddress() {
     auto navigation = navigationController();
