@@ -9,6 +9,7 @@
 #include "Quelvo/Extensions/TextField+PhoneNumber.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
+#include "Quelvo/ViewControllers/Address/AreaTitle.hpp"
 #include "Quelvo/ViewControllers/Address/CreateAddressPresenter.hpp"
 #include "Quelvo/ViewControllers/Address/SelectAddressViewController.hpp"
 #include "Quelvo/ViewControllers/Address/Views/TypeAddressView.hpp"
@@ -79,12 +80,6 @@ std::shared_ptr<ui::StackView> settingRow(const std::string& title, const std::s
     row->setAlignment(ui::StackViewAlignment::fill);
     row->setDistribution(ui::StackViewDistribution::fill);
     return row;
-}
-
-// "Phường Dịch Vọng, Quận Cầu Giấy, Thành phố Hà Nội": every part keeps its place, empty or not.
-std::string areaTitle(const std::optional<std::string>& ward, const std::optional<std::string>& district,
-                      const std::optional<std::string>& province) {
-    return ward.value_or("") + ", " + district.value_or("") + ", " + province.value_or("");
 }
 
 }  // namespace
