@@ -374,8 +374,7 @@ void SignUpViewController::didTapSignUpButton() {
     auto password = passwordTextfield()->textField()->text();
     auto address = addressTextfield()->textField()->text();
     if (!phone || !familyName || !givenName || !password || !address) return;
-    if (phone->empty()) return showError("Vui lòng nhập Số điện thoại");
-    if (!checkPhoneNumber(*phone)) return showError("Vui lòng nhập đúng định dạng Số điện thoại");
+    if (auto problem = accountPhoneProblem(*phone)) return showError(*problem);
     if (familyName->empty()) return showError("Vui lòng nhập họ");
     if (givenName->empty()) return showError("Vui lòng nhập tên");
     if (password->empty()) return showError("Vui lòng nhập mật khẩu");
