@@ -4,6 +4,7 @@
 #include "Quelvo/API/Service/Common/CommonService.hpp"
 #include "Quelvo/Commons/Colors.hpp"
 #include "Quelvo/Commons/Fatal.hpp"
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
@@ -200,9 +201,7 @@ void PopUpAddress::initLayout() {
     onTap(buttonClose(), weak, &PopUpAddress::didCancel);
     onTap(buttonCancel(), weak, &PopUpAddress::didCancel);
     onTap(buttonSave(), weak, &PopUpAddress::didOk);
-    buttonAddNewAddress()->addTarget(ui::ControlEvent::touchUpInside, [weak] {
-        if (auto popup = std::static_pointer_cast<PopUpAddress>(weak.lock())) popup->didGoToSelectAddress();
-    });
+    addTarget(*buttonAddNewAddress(), ui::ControlEvent::touchUpInside, *this, &PopUpAddress::didGoToSelectAddress);
 }
 
 void PopUpAddress::setupUpBottomButtons() {

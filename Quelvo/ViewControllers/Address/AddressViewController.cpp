@@ -1,6 +1,7 @@
 #include "Quelvo/ViewControllers/Address/AddressViewController.hpp"
 
 #include "Quelvo/API/Service/Common/CommonService.hpp"
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/ViewControllers/Address/CreateAddressViewController.hpp"
@@ -40,10 +41,7 @@ const std::shared_ptr<PersonalButtonView>& AddressViewController::buttonCreateAd
         // No right image: the row shows no arrow.
         buttonCreateAddress_->setup("Thêm địa chỉ mới", getImage(ui::Image{}, "ic_plus", &ui::Bundle::module()),
                                     std::make_shared<const ui::Image>());
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        buttonCreateAddress_->didTap = [weak] {
-            if (auto self = std::static_pointer_cast<AddressViewController>(weak.lock())) self->didTapCreateAddress();
-        };
+        buttonCreateAddress_->didTap = weakAction(*this, &AddressViewController::didTapCreateAddress);
     }
     return buttonCreateAddress_;
 }

@@ -2,11 +2,14 @@
 
 #include "Quelvo/API/Service/Common/CommonService.hpp"
 #include "Quelvo/Commons/Colors.hpp"
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/String+Utilities.hpp"
+#include "Quelvo/Extensions/TextField+PhoneNumber.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
+#include "Quelvo/ViewControllers/Address/AreaTitle.hpp"
 #include "Quelvo/ViewControllers/Address/CreateAddressPresenter.hpp"
 #include "Quelvo/ViewControllers/Address/SelectAddressViewController.hpp"
 #include "Quelvo/ViewControllers/Address/Views/TypeAddressView.hpp"
@@ -79,12 +82,6 @@ std::shared_ptr<ui::StackView> settingRow(const std::string& title, const std::s
     return row;
 }
 
-// "Phường Dịch Vọng, Quận Cầu Giấy, Thành phố Hà Nội": every part keeps its place, empty or not.
-std::string areaTitle(const std::optional<std::string>& ward, const std::optional<std::string>& district,
-                      const std::optional<std::string>& province) {
-    return ward.value_or("") + ", " + district.value_or("") + ", " + province.value_or("");
-}
-
 }  // namespace
 
 CreateAddressViewController::CreateAddressViewController() = default;
@@ -132,15 +129,10 @@ const std::shared_ptr<ui::TextField>& CreateAddressViewController::phoneTextFiel
     if (!phoneTextField_) {
         phoneTextField_ = formField("Số điện thoại");
         phoneTextField_->setKeyboardType(ui::KeyboardType::numberPad);
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        auto on = [&](ui::ControlEvent event, void (CreateAddressViewController::*handler)()) {
-            phoneTextField_->addTarget(event, [weak, handler] {
-                if (auto self = std::static_pointer_cast<CreateAddressViewController>(weak.lock())) ((*self).*handler)();
-            });
-        };
-        on(ui::ControlEvent::editingDidBegin, &CreateAddressViewController::textFieldBeginEdit);
-        on(ui::ControlEvent::editingChanged, &CreateAddressViewController::textFieldEditingChanged);
-        on(ui::ControlEvent::editingDidEnd, &CreateAddressViewController::textFieldEndEdit);
+        auto& field = *phoneTextField_;
+        addTarget(field, ui::ControlEvent::editingDidBegin, *this, &CreateAddressViewController::textFieldBeginEdit);
+        addTarget(field, ui::ControlEvent::editingChanged, *this, &CreateAddressViewController::textFieldEditingChanged);
+        addTarget(field, ui::ControlEvent::editingDidEnd, *this, &CreateAddressViewController::textFieldEndEdit);
     }
     return phoneTextField_;
 }
@@ -159,10 +151,7 @@ const std::shared_ptr<ui::Button>& CreateAddressViewController::buttonSelectAddr
         button->setTitle("Tỉnh/Thành phố, Quận/Huyện, Phường/Xã");
         button->setTitleEdgeInsets({0, 0, 0, 0});
         button->setImageEdgeInsets({0, widthRatio(320), 0, 0});
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        button->addTarget(ui::ControlEvent::touchUpInside, [weak] {
-            if (auto self = std::static_pointer_cast<CreateAddressViewController>(weak.lock())) self->didGoToSelectAddress();
-        });
+        addTarget(*button, ui::ControlEvent::touchUpInside, *this, &CreateAddressViewController::didGoToSelectAddress);
     }
     return buttonSelectAddress1_;
 }
@@ -174,10 +163,7 @@ const std::shared_ptr<ui::Button>& CreateAddressViewController::buttonSelectAddr
         button->setTitleColor(Colors::normalTextColor());
         button->setTitle("Tên đường, Toà nhà, Số nhà");
         button->setTitleEdgeInsets({0, widthRatio(10), 0, 0});
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        button->addTarget(ui::ControlEvent::touchUpInside, [weak] {
-            if (auto self = std::static_pointer_cast<CreateAddressViewController>(weak.lock())) self->didGoToSelectAddress();
-        });
+        addTarget(*button, ui::ControlEvent::touchUpInside, *this, &CreateAddressViewController::didGoToSelectAddress);
     }
     return buttonSelectAddress2_;
 }
@@ -215,10 +201,7 @@ const std::shared_ptr<ui::Button>& CreateAddressViewController::buttonComplete()
         button->setTitle("Hoàn thành");
         button->setTitleColor(Colors::mainColor());
         button->titleLabel()->setFont(ui::Font::boldSystemFont(16));
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        button->addTarget(ui::ControlEvent::touchUpInside, [weak] {
-            if (auto self = std::static_pointer_cast<CreateAddressViewController>(weak.lock())) self->didTapCompleteButton();
-        });
+        addTarget(*button, ui::ControlEvent::touchUpInside, *this, &CreateAddressViewController::didTapCompleteButton);
     }
     return buttonComplete_;
 }
@@ -343,14 +326,7 @@ void CreateAddressViewController::switchValueDidChange(ui::Switch&) {
     if (addressParam_) addressParam_->IsDefault = toggleCurrentAddress()->isOn() ? 1 : 0;
 }
 
-void CreateAddressViewController::textFieldEditingChanged() {
-    auto characters = charactersArray(phoneTextField()->text().value_or(""));
-    if (characters.size() <= 10) return;
-    characters.pop_back();
-    std::string kept;
-    for (const auto& character : characters) kept += character;
-    phoneTextField()->setText(kept);
-}
+void CreateAddressViewController::textFieldEditingChanged() { limitPhoneNumberLength(*phoneTextField()); }
 
 void CreateAddressViewController::didGoToSelectAddress() {
     auto navigation = navigationController();

@@ -2,6 +2,7 @@
 
 #include "Quelvo/API/Service/Common/CommonService.hpp"
 #include "Quelvo/Commons/Colors.hpp"
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/ViewControllers/Address/SelectAddressPresenter.hpp"
@@ -95,10 +96,7 @@ const std::shared_ptr<ui::Button>& SelectAddressViewController::buttonReset() {
         buttonReset_->setTitle("Thiết lập lại");
         buttonReset_->titleLabel()->setFont(ui::Font::systemFont(15));
         buttonReset_->setTitleColor(Colors::authenticateColor());
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        buttonReset_->addTarget(ui::ControlEvent::touchUpInside, [weak] {
-            if (auto self = std::static_pointer_cast<SelectAddressViewController>(weak.lock())) self->didTapResetButton();
-        });
+        addTarget(*buttonReset_, ui::ControlEvent::touchUpInside, *this, &SelectAddressViewController::didTapResetButton);
     }
     return buttonReset_;
 }

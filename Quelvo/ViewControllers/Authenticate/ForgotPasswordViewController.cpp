@@ -3,7 +3,6 @@
 #include "Quelvo/Commons/Colors.hpp"
 #include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
-#include "Quelvo/Extensions/String+Utilities.hpp"
 #include "Quelvo/Extensions/TextField+PhoneNumber.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/ViewControllers/Address/TextField.hpp"
@@ -210,8 +209,7 @@ void ForgotPasswordViewController::showError(const std::string& message) {
 void ForgotPasswordViewController::didTapLoginButton() {
     auto phone = phoneTextfield()->textField()->text();
     if (!phone) return;
-    if (phone->empty()) return showError("Vui lòng nhập Số điện thoại");
-    if (!checkPhoneNumber(*phone)) return showError("Vui lòng nhập đúng định dạng Số điện thoại");
+    if (auto problem = accountPhoneProblem(*phone)) return showError(*problem);
     labelError()->setHidden(true);
     showLoading();
     presenter_->requestResetPassword(*phone);

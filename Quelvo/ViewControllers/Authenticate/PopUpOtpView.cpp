@@ -2,6 +2,7 @@
 
 #include "Quelvo/Commons/Colors.hpp"
 #include "Quelvo/Commons/Fatal.hpp"
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/Layer+Border.hpp"
@@ -101,10 +102,7 @@ const std::shared_ptr<ui::TextField>& PopUpOtpView::textFieldOTPCode() {
         textFieldOTPCode_->setTintColor(ui::Color::clear());
         textFieldOTPCode_->setTextColor(ui::Color::clear());
         textFieldOTPCode_->setKeyboardType(ui::KeyboardType::numberPad);
-        std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        textFieldOTPCode_->addTarget(ui::ControlEvent::editingChanged, [weak] {
-            if (auto self = std::static_pointer_cast<PopUpOtpView>(weak.lock())) self->textFieldOtpEdittingChanged();
-        });
+        addTarget(*textFieldOTPCode_, ui::ControlEvent::editingChanged, *this, &PopUpOtpView::textFieldOtpEdittingChanged);
     }
     return textFieldOTPCode_;
 }

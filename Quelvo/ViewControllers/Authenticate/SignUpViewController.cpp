@@ -11,6 +11,7 @@
 #include "Quelvo/Extensions/TextField+PhoneNumber.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/Models/Area/WardDistrictData.hpp"
+#include "Quelvo/ViewControllers/Address/AreaTitle.hpp"
 #include "Quelvo/ViewControllers/Address/SelectAddressViewController.hpp"
 #include "Quelvo/ViewControllers/Address/TextField.hpp"
 #include "Quelvo/ViewControllers/Authenticate/PopUpOtpView.hpp"
@@ -335,9 +336,10 @@ void SignUpViewController::didSelectArea(const std::optional<WardDistrictData>& 
     signUpParam.Ward = ward ? ward->ID : std::nullopt;
     signUpParam.Address = street;
     auto province = CommonService::shared().getProvinceData(ward && ward->ProvinceID ? *ward->ProvinceID : -1);
-    addressTextfield()->textField()->setText(
-        street.value_or("") + ", " + (ward ? ward->WardName.value_or("") : "") + ", " +
-        (ward ? ward->DistrictName.value_or("") : "") + ", " + (province ? province->Name.value_or("") : ""));
+    addressTextfield()->textField()->setText(street.value_or("") + ", " +
+                                             areaTitle(ward ? ward->WardName : std::nullopt,
+                                                       ward ? ward->DistrictName : std::nullopt,
+                                                       province ? province->Name : std::nullopt));
 }
 
 void SignUpViewController::didTapVat() { setUsingVat(!isUsingVat); }
@@ -372,8 +374,7 @@ void SignUpViewController::didTapSignUpButton() {
     auto password = passwordTextfield()->textField()->text();
     auto address = addressTextfield()->textField()->text();
     if (!phone || !familyName || !givenName || !password || !address) return;
-    if (phone->empty()) return showError("Vui lòng nhập Số điện thoại");
-    if (!checkPhoneNumber(*phone)) return showError("Vui lòng nhập đúng định dạng Số điện thoại");
+    if (auto problem = accountPhoneProblem(*phone)) return showError(*problem);
     if (familyName->empty()) return showError("Vui lòng nhập họ");
     if (givenName->empty()) return showError("Vui lòng nhập tên");
     if (password->empty()) return showError("Vui lòng nhập mật khẩu");

@@ -4,6 +4,7 @@
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
+#include "Quelvo/ViewControllers/Address/AreaTitle.hpp"
 #include "platform/layout/Maker.hpp"
 #include "platform/ui/Bundle.hpp"
 #include "platform/ui/Font.hpp"
@@ -95,9 +96,8 @@ void AddressCell::setupUI() {
 void AddressCell::bindData(const AddressData& with) {
     labelName()->setText(with.CustomerName);
     labelPhone()->setText(with.Phone);
-    // Every part keeps its place, so a missing one leaves its separators side by side.
-    labelAddress()->setText(with.Address.value_or("") + ", " + with.WardName.value_or("") + ", " +
-                            with.DistrictName.value_or("") + ", " + with.ProvinceName.value_or(""));
+    labelAddress()->setText(with.Address.value_or("") + ", " +
+                            areaTitle(with.WardName, with.DistrictName, with.ProvinceName));
     labelSetCurrentAddress()->setText("Địa chỉ mặc định");
     labelSetCurrentAddress()->setHidden(!with.IsDefault.value_or(false));
 }

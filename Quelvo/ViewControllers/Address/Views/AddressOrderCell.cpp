@@ -4,6 +4,7 @@
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
+#include "Quelvo/ViewControllers/Address/AreaTitle.hpp"
 #include "platform/layout/Maker.hpp"
 #include "platform/ui/Bundle.hpp"
 #include "platform/ui/Font.hpp"
@@ -120,8 +121,7 @@ void AddressOrderCell::bindData(const AddressData& with) {
     labelName()->setText(with.CustomerName);
     labelPhone()->setText(with.Phone);
     labelAddress()->setText(with.Address);
-    labelAddress2()->setText(with.WardName.value_or("") + ", " + with.DistrictName.value_or("") + ", " +
-                             with.ProvinceName.value_or(""));
+    labelAddress2()->setText(areaTitle(with.WardName, with.DistrictName, with.ProvinceName));
     if (with.AddressType == 0) labelTypeAddress()->setText("NHÀ RIÊNG");
     if (with.AddressType == 1) labelTypeAddress()->setText("VĂN PHÒNG");
     if (with.IsDefault) {

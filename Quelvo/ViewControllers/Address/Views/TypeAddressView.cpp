@@ -2,6 +2,7 @@
 
 #include "Quelvo/Commons/Colors.hpp"
 #include "Quelvo/Commons/Fatal.hpp"
+#include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "platform/layout/Maker.hpp"
@@ -42,10 +43,7 @@ const std::shared_ptr<ui::Button>& TypeAddressView::buttonOffice() {
     buildIfNeeded();
     if (!buttonOffice_) {
         buttonOffice_ = outlinedButton("Văn phòng", false);
-        std::weak_ptr<ui::View> weak = weak_from_this();
-        buttonOffice_->addTarget(ui::ControlEvent::touchUpInside, [weak] {
-            if (auto self = std::static_pointer_cast<TypeAddressView>(weak.lock())) self->tappedOffice();
-        });
+        addTarget(*buttonOffice_, ui::ControlEvent::touchUpInside, *this, &TypeAddressView::tappedOffice);
     }
     return buttonOffice_;
 }
@@ -54,10 +52,7 @@ const std::shared_ptr<ui::Button>& TypeAddressView::buttonHome() {
     buildIfNeeded();
     if (!buttonHome_) {
         buttonHome_ = outlinedButton("Nhà riêng", true);
-        std::weak_ptr<ui::View> weak = weak_from_this();
-        buttonHome_->addTarget(ui::ControlEvent::touchUpInside, [weak] {
-            if (auto self = std::static_pointer_cast<TypeAddressView>(weak.lock())) self->tappedHome();
-        });
+        addTarget(*buttonHome_, ui::ControlEvent::touchUpInside, *this, &TypeAddressView::tappedHome);
     }
     return buttonHome_;
 }

@@ -2,6 +2,7 @@
 
 #include "Quelvo/Commons/Colors.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
+#include "Quelvo/Extensions/String+Utilities.hpp"
 #include "Quelvo/Views/CommonButton.hpp"
 #include "platform/foundation/UnicodeText.hpp"
 #include "platform/ui/Button.hpp"
@@ -10,6 +11,12 @@
 #include "platform/ui/Label.hpp"
 
 namespace quelvo {
+
+std::optional<std::string> accountPhoneProblem(const std::string& phone) {
+    if (phone.empty()) return "Vui lòng nhập Số điện thoại";
+    if (!checkPhoneNumber(phone)) return "Vui lòng nhập đúng định dạng Số điện thoại";
+    return std::nullopt;
+}
 
 std::shared_ptr<ui::ImageView> makeAccountLogo() {
     auto logo = std::make_shared<ui::ImageView>(requiredImage("logo_white_notagline"));

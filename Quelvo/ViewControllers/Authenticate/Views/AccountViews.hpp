@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -31,6 +32,8 @@ std::shared_ptr<ui::Label> makeAccountSubtitle(const std::string& text);
 std::shared_ptr<ui::Button> makeAccountLink(const std::string& title, std::shared_ptr<const ui::Color> color);
 // A common button without its picture: white, its title in the brand colour, light 16, corners 5.
 std::shared_ptr<CommonButton> makeAccountWhiteButton(const std::string& title);
+// What is wrong with a typed phone number, as the account forms say it; none when it will do.
+std::optional<std::string> accountPhoneProblem(const std::string& phone);
 // The link back to the sign-in screen.
 inline constexpr const char* loginNowTitle = "Đã có tài khoản?     Đăng nhập ngay";
 
