@@ -34,7 +34,6 @@ namespace {
 
 constexpr auto light = ui::Font::Weight::light;
 constexpr auto bold = ui::Font::Weight::bold;
-constexpr int64_t openBanking = 3;
 
 std::shared_ptr<ui::Label> label(const std::shared_ptr<const ui::Color>& color, double fontSize,
                                  ui::Font::Weight weight, std::optional<std::string> text = std::nullopt) {
@@ -431,15 +430,13 @@ void MyOrderDetailViewController::setupButtons() {
         buttonChangePaymentMethod()->setHidden(true);
         return;
     }
-    const std::optional<int64_t> method = orderData_ ? orderData_->PaymentMethod : std::nullopt;
+    const bool openBanking =
+        orderData_ && orderData_->PaymentMethod == paymentMethod(PaymentType::billTorvane);
     buttonReBuy()->setHidden(true);
     buttonCancel()->setHidden(false);
-    // Only an Open Banking order is paid again through the host.
-    buttonPaymentNow()->setHidden(method != openBanking);
-    if (method == openBanking)
-        buttonChangePaymentMethod()->setHidden(true);
-    else if (!method || method == 1 || method == 2)
-        buttonChangePaymentMethod()->setHidden(false);
+    // Only an Open Banking order is paid again through the host, and keeps its method.
+    buttonPaymentNow()->setHidden(!openBanking);
+    buttonChangePaymentMethod()->setHidden(openBanking);
 }
 
 void MyOrderDetailViewController::setupData() {
