@@ -7,6 +7,7 @@
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/String+Utilities.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
+#include "Quelvo/Extensions/View+LogoBody.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "Quelvo/Models/Order/OrderResponse.hpp"
 #include "Quelvo/ViewControllers/Base/HeaderView.hpp"
@@ -291,18 +292,9 @@ void MyOrderDetailViewController::viewDidLoad() {
 
 void MyOrderDetailViewController::setupUI() {
     headerView()->setTitle("Đơn hàng của tôi");
-    view()->addSubview(contentView());
-    addSubviews(*contentView(), {backgroundImage(), scrollView()});
+    layoutLogoBody(*view(), headerView()->frame().height(), contentView(), backgroundImage());
+    contentView()->addSubview(scrollView());
     scrollView()->addSubview(contentStackView());
-    const double headerHeight = headerView()->frame().height();
-    layout::make(contentView(), [&](layout::Maker& m) {
-        m.top.equalToSuperview().offset(headerHeight);
-        m.bottom.leading.trailing.equalToSuperview();
-    });
-    layout::make(backgroundImage(), [](layout::Maker& m) {
-        m.center.equalToSuperview();
-        m.width.height.equalTo(heightRatio(300));
-    });
     layout::make(scrollView(), [](layout::Maker& m) {
         m.top.leading.trailing.equalToSuperview();
         m.bottom.equalToSuperview().offset(-heightRatio(20));
