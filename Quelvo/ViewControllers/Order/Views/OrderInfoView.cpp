@@ -3,13 +3,13 @@
 #include "Quelvo/Commons/Colors.hpp"
 #include "Quelvo/Commons/Fatal.hpp"
 #include "Quelvo/Extensions/Control+Target.hpp"
-#include "Quelvo/Extensions/Double+Format.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/Reusable/Views/TableView+Reusable.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "Quelvo/Models/Product/CartManager.hpp"
+#include "Quelvo/ViewControllers/Order/Views/OrderTotals.hpp"
 #include "platform/layout/Constraint.hpp"
 #include "platform/layout/Maker.hpp"
 #include "platform/ui/AttributedString.hpp"
@@ -44,8 +44,6 @@ std::shared_ptr<ui::StackView> summaryRow(const std::vector<std::shared_ptr<ui::
 }
 
 std::shared_ptr<const ui::Image> checkImage(bool checked) { return requiredImage(checked ? "ic_selected" : "ic_non_select"); }
-
-std::string itemCount() { return "Tổng cộng (" + std::to_string(CartManager::shared().totalQuantity()) + " món)"; }
 
 // The list of lines grows to show every row whole (a long name wraps onto a second line) instead
 // of scrolling inside the summary, which scrolls with the order screen already.
@@ -229,21 +227,15 @@ void OrderInfoView::configTableview() {
 
 // ---- Totals.
 
-void OrderInfoView::setupData() {
-    const std::string subtotal = CartManager::shared().totalMoneyAllProductTypeString();
-    labelMoney()->setText(subtotal);
-    labelTotalAmount()->setText(itemCount());
-    labelTotalMoney()->setText(subtotal);
-}
+void OrderInfoView::setupData() { showTotals(std::nullopt); }
 
-void OrderInfoView::setupDataWhenUsingPromos(const std::optional<Voucher>& with) {
-    stackPromos()->setHidden(!with);
-    setupData();
-    if (!with) return;
-    const double subtotal = CartManager::shared().totalMoneyAllProduct();
-    const double discount = with->discount(subtotal);
-    labelPromosMoney()->setText("-" + formatMoney(discount));
-    labelTotalMoney()->setText(formatMoney(subtotal - discount));
+void OrderInfoView::setupDataWhenUsingPromos(const std::optional<Voucher>& with) { showTotals(with); }
+
+void OrderInfoView::showTotals(const std::optional<Voucher>& voucher) {
+    const auto& cart = CartManager::shared();
+    const double subtotal = cart.totalMoneyAllProduct();
+    showOrderTotals(subtotal, cart.totalQuantity(), voucher ? std::optional(voucher->discount(subtotal)) : std::nullopt,
+                    *labelMoney(), *labelTotalAmount(), *stackPromos(), *labelPromosMoney(), *labelTotalMoney());
 }
 
 // ---- Taps.

@@ -64,6 +64,7 @@ private:
     void setupUI();
     void setupOrtherInfo();
     void setupData();
+    void showTotals(const std::optional<Voucher>& voucher);
     void configTableview();
     void setDidCheckVat(bool checked);
     void didTapDeliveryVatButton();

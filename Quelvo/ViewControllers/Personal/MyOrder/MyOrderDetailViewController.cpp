@@ -7,6 +7,7 @@
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/String+Utilities.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
+#include "Quelvo/Extensions/View+LogoBody.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "Quelvo/Models/Order/OrderResponse.hpp"
 #include "Quelvo/ViewControllers/Base/HeaderView.hpp"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr auto light = ui::Font::Weight::light;
 constexpr auto bold = ui::Font::Weight::bold;
-constexpr int64_t openBanking = 3;
 
 std::shared_ptr<ui::Label> label(const std::shared_ptr<const ui::Color>& color, double fontSize,
                                  ui::Font::Weight weight, std::optional<std::string> text = std::nullopt) {
@@ -292,18 +292,9 @@ void MyOrderDetailViewController::viewDidLoad() {
 
 void MyOrderDetailViewController::setupUI() {
     headerView()->setTitle("Đơn hàng của tôi");
-    view()->addSubview(contentView());
-    addSubviews(*contentView(), {backgroundImage(), scrollView()});
+    layoutLogoBody(*view(), headerView()->frame().height(), contentView(), backgroundImage());
+    contentView()->addSubview(scrollView());
     scrollView()->addSubview(contentStackView());
-    const double headerHeight = headerView()->frame().height();
-    layout::make(contentView(), [&](layout::Maker& m) {
-        m.top.equalToSuperview().offset(headerHeight);
-        m.bottom.leading.trailing.equalToSuperview();
-    });
-    layout::make(backgroundImage(), [](layout::Maker& m) {
-        m.center.equalToSuperview();
-        m.width.height.equalTo(heightRatio(300));
-    });
     layout::make(scrollView(), [](layout::Maker& m) {
         m.top.leading.trailing.equalToSuperview();
         m.bottom.equalToSuperview().offset(-heightRatio(20));
@@ -431,15 +422,13 @@ void MyOrderDetailViewController::setupButtons() {
         buttonChangePaymentMethod()->setHidden(true);
         return;
     }
-    const std::optional<int64_t> method = orderData_ ? orderData_->PaymentMethod : std::nullopt;
+    const bool openBanking =
+        orderData_ && orderData_->PaymentMethod == paymentMethod(PaymentType::billTorvane);
     buttonReBuy()->setHidden(true);
     buttonCancel()->setHidden(false);
-    // Only an Open Banking order is paid again through the host.
-    buttonPaymentNow()->setHidden(method != openBanking);
-    if (method == openBanking)
-        buttonChangePaymentMethod()->setHidden(true);
-    else if (!method || method == 1 || method == 2)
-        buttonChangePaymentMethod()->setHidden(false);
+    // Only an Open Banking order is paid again through the host, and keeps its method.
+    buttonPaymentNow()->setHidden(!openBanking);
+    buttonChangePaymentMethod()->setHidden(openBanking);
 }
 
 void MyOrderDetailViewController::setupData() {

@@ -3,6 +3,7 @@
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
+#include "Quelvo/Extensions/View+LogoBody.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "Quelvo/ViewControllers/Base/HeaderView.hpp"
 #include "Quelvo/ViewControllers/Home/HomeDetailViewController.hpp"
@@ -73,17 +74,8 @@ void MyOrderViewController::viewWillAppear(bool animated) {
 
 void MyOrderViewController::setupUI() {
     headerView()->setTitle("Đơn hàng của tôi");
-    view()->addSubview(contentView());
-    addSubviews(*contentView(), {backgroundImage(), headerOrderTypeView(), tableView()});
-    const double headerHeight = headerView()->frame().height();
-    layout::make(contentView(), [&](layout::Maker& m) {
-        m.top.equalToSuperview().offset(headerHeight);
-        m.bottom.leading.trailing.equalToSuperview();
-    });
-    layout::make(backgroundImage(), [](layout::Maker& m) {
-        m.center.equalToSuperview();
-        m.width.height.equalTo(heightRatio(300));
-    });
+    layoutLogoBody(*view(), headerView()->frame().height(), contentView(), backgroundImage());
+    addSubviews(*contentView(), {headerOrderTypeView(), tableView()});
     layout::make(headerOrderTypeView(), [](layout::Maker& m) {
         m.top.leading.trailing.equalToSuperview();
         m.height.equalTo(heightRatio(50));

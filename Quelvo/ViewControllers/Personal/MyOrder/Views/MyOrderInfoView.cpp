@@ -3,12 +3,12 @@
 #include "Quelvo/Commons/Colors.hpp"
 #include "Quelvo/Commons/Fatal.hpp"
 #include "Quelvo/Extensions/Control+Target.hpp"
-#include "Quelvo/Extensions/Double+Format.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/ImageView+URL.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/Models/Order/OrderData.hpp"
+#include "Quelvo/ViewControllers/Order/Views/OrderTotals.hpp"
 #include "platform/layout/Maker.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/ImageView.hpp"
@@ -116,17 +116,16 @@ void MyOrderInfoView::setupUI() {
 }
 
 void MyOrderInfoView::setupData(const std::optional<OrderData>& with) {
-    labelMoney()->setText(with ? std::optional(with->totalPrice()) : std::nullopt);
-    labelTotalAmount()->setText("Tổng cộng (" + std::to_string(with ? with->totalQuantity() : 0) + " món)");
-    labelTotalMoney()->setText(labelMoney()->text());
-    if (!with || !with->Voucher) {
-        stackPromos()->setHidden(true);
-        return;
+    const OrderData order = with.value_or(OrderData{});
+    // Only an order with a voucher shows (and subtracts) its discount.
+    const auto discount = order.Voucher ? std::optional(order.Discount.value_or(0)) : std::nullopt;
+    showOrderTotals(order.totalPriceDouble(), order.totalQuantity(), discount, *labelMoney(), *labelTotalAmount(),
+                    *stackPromos(), *labelPromosMoney(), *labelTotalMoney());
+    if (!with) {
+        // No order: nothing to sum, so no amounts.
+        labelMoney()->setText(std::nullopt);
+        labelTotalMoney()->setText(std::nullopt);
     }
-    const double discount = with->Discount.value_or(0);
-    stackPromos()->setHidden(false);
-    labelTotalMoney()->setText(formatMoney(with->totalPriceDouble() - discount));
-    labelPromosMoney()->setText("-" + formatMoney(discount));
 }
 
 void MyOrderInfoView::didTapDeliveryVatButton() {
