@@ -3,6 +3,7 @@
 #include "devserver/lib/Routes.hpp"
 #include "devserver/lib/ShopReply.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <regex>
 
@@ -20,11 +21,10 @@ bool isDay(const std::string& text) {
     static const std::regex pattern(R"(^(\d{4})-(\d{2})-(\d{2})$)");
     std::smatch match;
     if (!std::regex_match(text, match, pattern)) return false;
-    int year = std::stoi(match[1]), month = std::stoi(match[2]), day = std::stoi(match[3]);
-    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1) return false;
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= lengths[month - 1] + (month == 2 && leap ? 1 : 0);
+    std::chrono::year_month_day date{std::chrono::year(std::stoi(match[1])),
+                                     std::chrono::month(static_cast<unsigned>(std::stoi(match[2]))),
+                                     std::chrono::day(static_cast<unsigned>(std::stoi(match[3])))};
+    return date.ok();
 }
 
 // Arrival and departure days; the departure must come after the arrival.

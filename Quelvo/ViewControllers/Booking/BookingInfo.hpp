@@ -38,10 +38,9 @@ struct BookingInfo {
     static GuestSelection guests(const std::optional<BookingInfo>& info) {
         return info && info->guest ? *info->guest : GuestSelection();
     }
-    // "2 người lớn, 1 trẻ em": the guests as the room row and the room detail write them.
+    // The guests as the room row and the room detail write them.
     static std::string adultsAndChildren(const std::optional<BookingInfo>& info) {
-        auto counts = guests(info);
-        return std::to_string(counts.adults) + " người lớn, " + std::to_string(counts.children) + " trẻ em";
+        return guests(info).adultsAndChildren();
     }
     // The room's price for one room and one night, times the nights, then times the rooms (an
     // absent price counts 0): the total the room detail, the booking form and the success screen show.

@@ -24,4 +24,8 @@ std::vector<GuestSelection::RoomGuests> GuestSelection::guestsPerRoom() const {
     return entries;
 }
 
+std::string GuestSelection::adultsAndChildren() const {
+    return std::to_string(adults) + " người lớn, " + std::to_string(children) + " trẻ em";
+}
+
 }  // namespace quelvo

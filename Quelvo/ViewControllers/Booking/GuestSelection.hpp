@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace quelvo {
@@ -28,6 +29,9 @@ struct GuestSelection {
     // Within the picker's limits (rooms ≤ adults ≤ 2 × rooms) that is two adults in the first
     // adults − rooms rooms and one in the others. No rooms, no entries.
     std::vector<RoomGuests> guestsPerRoom() const;
+
+    // "2 người lớn, 1 trẻ em": the guests as the booking screens write them.
+    std::string adultsAndChildren() const;
 
     bool operator==(const GuestSelection&) const = default;
 };

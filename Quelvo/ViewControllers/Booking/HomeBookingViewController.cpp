@@ -70,8 +70,7 @@ void HomeBookingViewController::updateDateTexts() {
 }
 
 void HomeBookingViewController::updateGuestText() {
-    setText(roomGuestSummaryLabel, std::to_string(guest.rooms) + " phòng, " + std::to_string(guest.adults) +
-                                       " người lớn, " + std::to_string(guest.children) + " trẻ em");
+    setText(roomGuestSummaryLabel, std::to_string(guest.rooms) + " phòng, " + guest.adultsAndChildren());
 }
 
 void HomeBookingViewController::didTapDestination() {

@@ -1,10 +1,10 @@
 #include "Quelvo/ViewControllers/Booking/StayDurationViewController.hpp"
 
 #include "Quelvo/Commons/Fatal.hpp"
+#include "Quelvo/Extensions/Date+Format.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/ViewControllers/Booking/Stay.hpp"
 #include "Quelvo/ViewControllers/Booking/StayOptionCell.hpp"
-#include "platform/foundation/DateFormatter.hpp"
 #include "platform/ui/Nib.hpp"
 
 namespace quelvo {
@@ -25,13 +25,11 @@ void StayDurationViewController::viewDidLoad() {
 void StayDurationViewController::generateOptions() {
     options.clear();
     if (checkInDate) {
-        foundation::DateFormatter formatter;
-        formatter.setDateFormat("dd/MM/yyyy");
         for (int64_t nights = 1; nights <= maxNights; ++nights) {
             // The same day arithmetic Done uses, so the marked row shows what Done hands back.
             auto checkOut = Stay::checkOut(*checkInDate, nights);
             if (!checkOut) continue;
-            options.push_back({std::to_string(nights) + " đêm", "Trả phòng: " + formatter.string(*checkOut)});
+            options.push_back({std::to_string(nights) + " đêm", "Trả phòng: " + toString(*checkOut, "dd/MM/yyyy")});
         }
     }
     if (auto table = tableView.lock()) table->reloadData();
