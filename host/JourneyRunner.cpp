@@ -184,11 +184,11 @@ std::optional<std::string> JourneyRunner::run(std::istream& input, const std::st
     int number = 0;
     while (std::getline(input, line)) {
         ++number;
-        std::string ignored;
-        auto words = splitJourneyLine(line, ignored);
+        std::string error;
+        auto words = splitJourneyLine(line, error);
         if (words && words->empty()) continue;
         print("> " + trimmed(line));
-        if (auto failure = runLine(line))
+        if (auto failure = words ? runWords(*words) : error)
             return journeyName + " line " + std::to_string(number) + ": " + trimmed(line) + "\n" + *failure;
     }
     return std::nullopt;
@@ -198,15 +198,19 @@ std::optional<std::string> JourneyRunner::runLine(const std::string& line) {
     std::string error;
     auto words = splitJourneyLine(line, error);
     if (!words) return error;
-    if (words->empty()) return std::nullopt;
-    const auto& name = words->front();
+    return runWords(*words);
+}
+
+std::optional<std::string> JourneyRunner::runWords(const std::vector<JourneyWord>& words) {
+    if (words.empty()) return std::nullopt;
+    const auto& name = words.front();
     auto found = name.quoted ? commands_.end() : commands_.find(name.text);
     if (found == commands_.end()) {
         std::string known;
         for (const auto& [command, _] : commands_) known += (known.empty() ? "" : ", ") + command;
         return "no command " + quote(name.text) + " (the commands are " + known + ")";
     }
-    Arguments arguments(words->begin() + 1, words->end());
+    Arguments arguments(words.begin() + 1, words.end());
     std::string before = screenName();
     try {
         found->second.run(arguments);

@@ -59,6 +59,8 @@ private:
         bool acts = true;
     };
 
+    // A line already split into words; the failure message, or none.
+    std::optional<std::string> runWords(const std::vector<JourneyWord>& words);
     void add(const std::string& name, std::string usage, std::function<void(const Arguments&)> run, bool acts = true);
     void settle(double seconds);
     void waitForNetwork();

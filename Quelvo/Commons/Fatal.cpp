@@ -1,18 +1,9 @@
 #include "Quelvo/Commons/Fatal.hpp"
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "platform/foundation/Console.hpp"
+#include "platform/foundation/FatalError.hpp"
 
 namespace quelvo {
 
-void fatal(const std::string& message) {
-    foundation::Console::shared().print("Fatal error: " + message);
-    // Also on standard error, which survives whatever the console is captured into.
-    std::fprintf(stderr, "Fatal error: %s\n", message.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
+void fatal(const std::string& message) { foundation::fatalError("Fatal error: " + message); }
 
 }  // namespace quelvo

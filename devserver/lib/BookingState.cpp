@@ -14,13 +14,11 @@ void BookingState::reset(State& state) {
     json seeded = state.loadFixture("bookings.json");
     for (const auto& [key, list] : seeded.items()) bookings[std::stoll(key)] = list;
 
-    const std::string origin = ShopState::origin;
     for (const auto& hotel : hotels) {
-        std::string host = hotel.value("ImageHost", "");
-        if (host.rfind(origin, 0) != 0) continue;
+        const std::string host = hotel.value("ImageHost", "");
         for (const auto& room : hotel.value("Rooms", json::array())) {
             for (const auto& name : room.value("image", json::array()))
-                state.shop.imagePaths.insert(host.substr(origin.size()) + name.get<std::string>());
+                state.shop.addImage(host + name.get<std::string>());
         }
     }
 }

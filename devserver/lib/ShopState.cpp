@@ -27,14 +27,6 @@ const json* findByID(const json& list, int64_t id) {
     return nullptr;
 }
 
-// Adds to the set the path of an image URL on one of the origins the test server answers for.
-void collectImage(std::set<std::string>& paths, const std::string& url) {
-    for (const auto& host : Server::hostNames()) {
-        std::string prefix = "https://" + host;
-        if (url.rfind(prefix + "/", 0) == 0) paths.insert(url.substr(prefix.size()));
-    }
-}
-
 std::map<int64_t, json> byCustomer(const json& fixture) {
     std::map<int64_t, json> lists;
     for (const auto& [key, list] : fixture.items()) lists[std::stoll(key)] = list;
@@ -84,9 +76,9 @@ void ShopState::reset(const State& state) {
     vouchers = state.loadFixture("vouchers.json");
 
     imagePaths.clear();
-    for (const auto& product : products) collectImage(imagePaths, product.value("Thumbnail", ""));
-    for (const auto& banner : banners) collectImage(imagePaths, banner.value("ImageUrl", ""));
-    for (const auto& customer : state.customers) collectImage(imagePaths, customer.record.value("Avatar", ""));
+    for (const auto& product : products) addImage(product.value("Thumbnail", ""));
+    for (const auto& banner : banners) addImage(banner.value("ImageUrl", ""));
+    for (const auto& customer : state.customers) addImage(customer.record.value("Avatar", ""));
 
     addresses = byCustomer(state.loadFixture("addresses.json"));
     for (auto& [customerID, list] : addresses) {
@@ -223,6 +215,13 @@ void ShopState::completeOrder(json& order) const {
                              {"Email", textField(order, "VATEmail").value_or("")},
                              {"Address", textField(order, "VATAddress").value_or("")},
                              {"CreatedAt", order.at("CreatedAt")}};
+    }
+}
+
+void ShopState::addImage(const std::string& url) {
+    for (const auto& host : Server::hostNames()) {
+        std::string prefix = "https://" + host;
+        if (url.rfind(prefix + "/", 0) == 0) imagePaths.insert(url.substr(prefix.size()));
     }
 }
 

@@ -47,6 +47,9 @@ public:
     std::map<int64_t, nlohmann::json> addresses;  // customer ID → list of addresses
     std::map<int64_t, nlohmann::json> orders;     // customer ID → list of orders, newest first
     std::set<std::string> imagePaths;             // paths of the images the fixtures refer to
+    // Lets the image route serve the image at the URL when it is on one of the origins the test
+    // server answers for; any other URL is left alone.
+    void addImage(const std::string& url);
 
     const nlohmann::json* product(int64_t id) const;
     const nlohmann::json* store(int64_t id) const;

@@ -1,6 +1,7 @@
 #include "platform/net/Session.hpp"
 
 #include "platform/dispatch/MainLoop.hpp"
+#include "platform/foundation/PercentEncoding.hpp"
 #include "platform/net/URL.hpp"
 
 #include <curl/curl.h>
@@ -36,26 +37,6 @@ constexpr long requestTimeoutSeconds = 60;
 constexpr const char* emptyBodyText = "Response could not be serialized, input data was nil or zero length.";
 constexpr const char* transferFailurePrefix = "URLSessionTask failed with error: ";
 
-bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
-}
-
-std::string percentEncoded(const std::string& text) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (isUnreserved(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += digits[c >> 4];
-            out += digits[c & 15];
-        }
-    }
-    return out;
-}
-
 std::string jsonText(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -86,7 +67,7 @@ std::string queryString(const nlohmann::json& parameters) {
     std::string query;
     for (const auto& [key, value] : components) {
         if (!query.empty()) query += '&';
-        query += percentEncoded(key) + "=" + percentEncoded(value);
+        query += foundation::percentEncoded(key) + "=" + foundation::percentEncoded(value);
     }
     return query;
 }
