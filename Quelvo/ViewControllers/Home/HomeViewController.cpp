@@ -6,6 +6,7 @@
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
+#include "Quelvo/Extensions/View+LogoBody.hpp"
 #include "Quelvo/Models/Authenticate/SignOut.hpp"
 #include "Quelvo/ViewControllers/Base/HeaderView.hpp"
 #include "Quelvo/ViewControllers/Base/SearchHeaderView.hpp"
@@ -98,25 +99,15 @@ void HomeViewController::viewDidLoad() {
 void HomeViewController::setupUI() {
     setUsingSearchHeader(true);
     searchHeaderView()->iconLogo()->setImage(getImage(ui::Image{}, "ic_close_white", &ui::Bundle::module()));
-    auto root = view();
-    root->addSubview(contentView());
+    layoutLogoBody(*view(), headerView()->frame().height(), contentView(), backgroundImage());
     boundPromosView_->addSubview(promosView());
     auto stack = ui::StackView::make({boundPromosView_, headerProductTypeView()});
     stack->setAxis(ui::Axis::vertical);
     stack->setAlignment(ui::StackViewAlignment::center);
     stack->setDistribution(ui::StackViewDistribution::fill);
     stack->setSpacing(heightRatio(10));
-    addSubviews(*contentView(), {backgroundImage(), stack, collectionView()});
+    addSubviews(*contentView(), {stack, collectionView()});
 
-    const double headerHeight = headerView()->frame().height();
-    layout::make(contentView(), [&](layout::Maker& m) {
-        m.top.equalToSuperview().offset(headerHeight);
-        m.bottom.leading.trailing.equalToSuperview();
-    });
-    layout::make(backgroundImage(), [](layout::Maker& m) {
-        m.center.equalToSuperview();
-        m.width.height.equalTo(heightRatio(300));
-    });
     layout::make(stack, [](layout::Maker& m) { m.top.leading.trailing.equalToSuperview(); });
     layout::make(promosView(), [](layout::Maker& m) {
         m.top.equalToSuperview().offset(heightRatio(10));
