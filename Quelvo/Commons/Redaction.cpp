@@ -149,12 +149,15 @@ nlohmann::json redacted(const nlohmann::json& value) {
 }
 
 std::string redactedText(std::string_view body) {
-    auto json = foundation::JSONSerialization::jsonObject(body);
+    foundation::JSONSerialization::ReadingNotes notes;
+    auto json = foundation::JSONSerialization::jsonObject(body, &notes);
     if (!json) {
         if (json.error().nestedTooDeeply || mentionsSecret(body)) return lengthOnly(body.size());
         return std::string(body);
     }
-    if (!redactInPlace(json.value())) return std::string(body);
+    // The raw text is shown only when the value holds all of it: a key named twice keeps only its
+    // last value, and an earlier one, never checked, could be a secret.
+    if (!redactInPlace(json.value()) && !notes.repeatedKeys) return std::string(body);
     return dump(json.value());
 }
 

@@ -14,7 +14,8 @@ namespace quelvo {
 // RefKey or Authorization (any letter case, at any depth) is replaced with "***".
 nlohmann::json redacted(const nlohmann::json& value);
 
-// A logged answer body: JSON with its secrets replaced; the bytes unchanged when there were none.
+// A logged answer body: JSON with its secrets replaced; the bytes unchanged when there were none and
+// the parsed value holds all of them (no key named twice).
 // A body that is not JSON stays as it is unless it mentions a secret's name in any spelling, or is
 // JSON nested beyond the parser's cap: then only its length is shown.
 std::string redactedText(std::string_view body);

@@ -30,8 +30,8 @@ struct Fault {
     int times = -1;                        // how many requests it applies to; -1: until cleared
 };
 // Without status and body, a fault changes only the delivery of the endpoint's own answer. A client
-// may retry a request that got nothing on a reused connection once: drop faults meant to be seen
-// should apply to more than one request.
+// may retry a GET that got nothing on a reused connection once: drop faults meant to be seen by a
+// GET should apply to more than one request.
 
 // The retailer's REST API over HTTPS on loopback, with its own test CA made at start-up.
 class Server {

@@ -24,9 +24,17 @@ public:
         DecodingError error;
     };
 
-    // Any JSON value, a bare string or number too. Reading stops at the first array or object
-    // that opens deeper than maximumDepth.
-    static Result<nlohmann::json, ReadingError> jsonObject(std::string_view data);
+    // What reading saw besides the value.
+    struct ReadingNotes {
+        // An object named one key more than once: the value keeps the last, so the bytes hold
+        // more than the value shows.
+        bool repeatedKeys = false;
+    };
+
+    // Any JSON value, a bare string or number too, and nothing after it but whitespace (a NUL byte
+    // is no end of input). Reading stops at the first array or object that opens deeper than
+    // maximumDepth.
+    static Result<nlohmann::json, ReadingError> jsonObject(std::string_view data, ReadingNotes* notes = nullptr);
 
     // The value's text, indented by two spaces when pretty-printed. Fails for a value nested
     // deeper than maximumDepth (measured without recursion) and for text that is not UTF-8.

@@ -146,6 +146,16 @@ std::string describe(CURLcode code) {
     }
 }
 
+// The main-queue task that answers a request. It is the only owner of the completion, so whatever
+// the completion captured (screens, presenters, cells) is destroyed on the main thread when the task
+// has run, never on the thread that finished the transfer.
+dispatch::Task delivery(std::function<void(Response)> completion, Response response) {
+    return [completion = std::move(completion), response = std::move(response)]() mutable {
+        if (completion) completion(std::move(response));
+        completion = nullptr;
+    };
+}
+
 std::optional<std::string> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -252,8 +262,7 @@ struct Session::Impl {
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         // Servers commonly drop a connection after 5 s idle; reusing one at that moment races their
-        // close and loses the request (a POST cannot safely be sent again), so an older idle
-        // connection is left for a fresh one.
+        // close and loses the request, so an older idle connection is left for a fresh one.
         curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, 4L);
         // The time-out is for silence, not for the whole exchange: a slow but steady answer is kept.
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, requestTimeoutSeconds);
@@ -341,8 +350,9 @@ struct Session::Impl {
             if (!failure) data = std::move(transfer->received);
             transfer.reset();
             completion(std::move(data), std::move(failure));
-            // Ends after the completion ran, so its own hop to the main queue is already there.
-            dispatch::main().finishExternalWork([] {});
+            // Ends after the completion ran, so its own hop to the main queue is already there. The
+            // completion goes along, so what it captured is let go on the main thread, not here.
+            dispatch::main().finishExternalWork([completion = std::move(completion)] {});
             return;
         }
 
@@ -358,9 +368,7 @@ struct Session::Impl {
         }
         auto completion = std::move(transfer->completion);
         transfer.reset();
-        dispatch::main().finishExternalWork([completion, response]() {
-            if (completion) completion(response);
-        });
+        dispatch::main().finishExternalWork(delivery(std::move(completion), std::move(response)));
     }
 
     mutable std::mutex mutex;
@@ -392,9 +400,7 @@ void Session::request(Request request, std::function<void(Response)> completion)
         Response response;
         response.statusCode = status;
         response.error = std::move(error);
-        dispatch::main().finishExternalWork([completion, response] {
-            if (completion) completion(response);
-        });
+        dispatch::main().finishExternalWork(delivery(std::move(completion), std::move(response)));
     };
 
     std::string url = request.url;
@@ -427,6 +433,12 @@ void Session::request(Request request, std::function<void(Response)> completion)
         // curl drops a header given as "Name:" with no value; "Name;" sends it empty.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
         transfer->headers = curl_slist_append(transfer->headers, line.c_str());
+    }
+    if (request.method != HTTPMethod::GET) {
+        // On a reused connection that the server has just closed, curl sends the request again
+        // unseen, whatever its method: an order or an OTP would go out twice. A new connection
+        // fails once instead, and the caller sees that failure. It is kept for later requests.
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
     }
     if (request.method == HTTPMethod::GET) {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);

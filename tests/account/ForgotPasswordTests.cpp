@@ -1,5 +1,6 @@
 #include "AccountFixture.hpp"
 
+#include "Quelvo/API/Service/Common/CommonApiService.hpp"
 #include "Quelvo/Commons/Colors.hpp"
 #include "Quelvo/ViewControllers/Address/TextField.hpp"
 #include "Quelvo/ViewControllers/Authenticate/ForgotPasswordViewController.hpp"
@@ -154,6 +155,21 @@ TEST_F(PasswordReset, AWrongCodeFailsWithTheFixedTextAndTheResentCodeSetsThePass
     expectPopup("Đổi mật khẩu thành công");
     EXPECT_TRUE(top<quelvo::LoginViewController>()) << "back to sign-in";
     EXPECT_FALSE(quelvo::UserService::shared().isLoggedIn) << "a reset signs nobody in";
+}
+
+// A connection dropped before any answer must not make the code go out twice: one tap, one request,
+// one failure.
+TEST_F(PasswordReset, ADroppedConnectionSendsTheNumberOnceAndFailsOnce) {
+    // A GET first leaves a kept-alive connection that the request could otherwise go out on.
+    bool provincesLoaded = false;
+    quelvo::CommonAPIService::getProvinceData([&](std::optional<bool>) { provincesLoaded = true; });
+    ASSERT_TRUE(waitFor([&] { return provincesLoaded; }));
+    server().injectFault("/customer/resetPassword", devserver::Fault{.dropConnection = true});
+    server().clearRequestLog();
+    sendPhone(seededPhone);
+    EXPECT_EQ(requestsTo("/customer/resetPassword?phone=" + seededPhone).size(), 1u);
+    expectPopup("Vui lòng thực hiện lại");
+    EXPECT_TRUE(driver.isVisible(*screen->phoneTextfield())) << "still step 1";
 }
 
 TEST_F(PasswordReset, AChallengeWithoutAKeySendsAnEmptyKey) {

@@ -66,6 +66,21 @@ TEST(Redaction, BodiesThatAreNotJSONAreMaskedWholeWhenTheyNameASecret) {
     EXPECT_EQ(redactedText(deep), "*** (601 bytes)");
 }
 
+// What is logged is what the masking checked: bytes the parsed value does not hold (an earlier value
+// of a repeated key, anything after a NUL) never reach the log.
+TEST(Redaction, BytesTheParsedValueDropsAreNeverLogged) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> bodies[] = {
+        {R"({"Token":"S","Token":null})", R"({"Token":null})"},
+        {R"({"Message":"ok","Message":"S"})", R"({"Message":"S"})"},
+        {R"({"a":{"b":[{"OTP":"S","OTP":null}]},"c":1})", R"({"a":{"b":[{"OTP":null}]},"c":1})"},
+        {"{\"Message\":\"ok\"}\0{\"Token\":\"S\"}"s, "*** (30 bytes)"},
+        {"{\"Token\":\"S\0\"}"s, "*** (14 bytes)"},
+        {"{\"Message\":\"ok\"}\0"s, "{\"Message\":\"ok\"}\0"s},
+    };
+    for (const auto& [body, logged] : bodies) EXPECT_EQ(redactedText(body), logged) << body;
+}
+
 class RedactedLog : public apitest::ApiTest {};
 
 TEST_F(RedactedLog, NoSecretOfTheAccountRoadsReachesTheLog) {
@@ -101,6 +116,20 @@ TEST_F(RedactedLog, NoSecretOfTheAccountRoadsReachesTheLog) {
     EXPECT_NE(log.find(R"(requestSignUp Data Param: {"Password":"***","Phone":"0987000333"})"), std::string::npos);
     EXPECT_NE(log.find(R"("Token":"***")"), std::string::npos);
     EXPECT_NE(log.find("request Login Succes with: "), std::string::npos);
+}
+
+TEST_F(RedactedLog, AnAnswerWhoseKeyRepeatsLogsOnlyWhatWasParsed) {
+    foundation::Console::Capture console;
+    devserver::Fault answer;
+    answer.status = 200;
+    answer.body = R"({"ID":7,"Token":"BiMatTrongLanDau","Token":null})";
+    server().injectFault("/Authenticate/Login", answer);
+    auto signIn = apitest::Calls<bool, std::string>::make();
+    LoginService::requestLogin("0901234567", "Quelvo@123", apitest::record(signIn));
+    ASSERT_TRUE(waitForCall(signIn));
+    const std::string log = console.text();
+    EXPECT_EQ(log.find("BiMatTrongLanDau"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"({"ID":7,"Token":null})"), std::string::npos) << log;
 }
 
 }  // namespace

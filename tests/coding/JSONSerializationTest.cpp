@@ -74,6 +74,34 @@ TEST(JSONSerialization, ReadingRefusesNestingBeyondTheCapWhileParsing) {
               "dataCorrupted at the top level: the data is not valid JSON (the value is nested deeper than 256 levels)");
 }
 
+// The whole text is read: a NUL is no end of input, and a key named twice is noted, since the value
+// keeps only the last.
+TEST(JSONSerialization, ReadingTakesEveryByteAndNotesRepeatedKeys) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string text;
+        bool read;
+        bool repeatedKeys;
+    };
+    const Case cases[] = {
+        {"one value", R"({"a":{"b":[1,{"c":2}]},"d":3})", true, false},
+        {"the same key in two objects", R"([{"a":1},{"a":2}])", true, false},
+        {"a repeated key", R"({"a":1,"a":null})", true, true},
+        {"a repeated key at depth", R"({"x":[{"y":{"a":1,"b":2,"a":3}}]})", true, true},
+        {"a NUL after the value", "{\"a\":1}\0{\"b\":2}"s, false, false},
+        {"a NUL alone after the value", "{\"a\":1}\0"s, false, false},
+        {"a NUL inside a string", "{\"a\":\"x\0y\"}"s, false, false},
+        {"bytes after the value", R"({"a":1} {"b":2})", false, false},
+    };
+    for (const auto& c : cases) {
+        JSONSerialization::ReadingNotes notes;
+        auto read = JSONSerialization::jsonObject(c.text, &notes);
+        EXPECT_EQ(bool(read), c.read) << c.name;
+        EXPECT_EQ(notes.repeatedKeys, c.repeatedKeys) << c.name;
+    }
+}
+
 // A host dictionary is written out and read back as a record: the deep one is refused before any
 // recursive walk of it, the one at the cap goes through.
 TEST(JSONSerialization, WritingRefusesNestingBeyondTheCapSoHostDictionariesNeverRecurseDeeply) {

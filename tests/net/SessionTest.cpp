@@ -1,3 +1,4 @@
+#include "platform/dispatch/MainLoop.hpp"
 #include "platform/net/Session.hpp"
 #include "tests/support/TestServer.hpp"
 
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -284,6 +286,78 @@ TEST_F(SessionTest, DataTasksStopAtTheSizeLimitAndAnswerOffTheMainThread) {
         EXPECT_EQ(data, c.data);
         EXPECT_EQ(error, c.error);
     }
+}
+
+// curl sends a request again, unseen, when a reused connection dies before any answer byte. That is
+// harmless for a GET but sends an order or an OTP twice, so other methods never reuse a connection.
+TEST_F(SessionTest, ARequestThatChangesStateIsSentOnceWhenItsConnectionDrops) {
+    devserver::Fault dropped;
+    dropped.dropConnection = true;  // every time, so a resent request would be seen too
+    for (auto method : {HTTPMethod::POST, HTTPMethod::PUT, HTTPMethod::DELETE}) {
+        SCOPED_TRACE(net::rawValue(method));
+        server().clearFaults();
+        sendAndWait(makeRequest(origin + "/net/warm"));  // leaves a kept-alive connection
+        server().injectFault("/net/answer", dropped);
+        server().clearRequestLog();
+        auto response = sendAndWait(makeRequest(origin + "/net/answer", method, nlohmann::json{{"a", 1}},
+                                                ParameterEncoding::jsonBody));
+        EXPECT_EQ(response.error, connectionLost);
+        EXPECT_EQ(server().requestLog().size(), 1u);
+    }
+    // GETs still share connections.
+    server().clearFaults();
+    server().injectFault("/net/answer", answer(200, "ok"));
+    sendAndWait(makeRequest(origin + "/net/answer"));
+    long opened = net::Session::shared().connectionsOpened();
+    EXPECT_EQ(sendAndWait(makeRequest(origin + "/net/answer")).data, "ok");
+    EXPECT_EQ(net::Session::shared().connectionsOpened(), opened);
+}
+
+// Whatever a completion captured is let go on the main thread, before the loop reports idle: the
+// screens and presenters it may hold are not thread-safe. The CPUs are kept busy so that the
+// worker thread is often preempted right after handing an answer over.
+TEST_F(SessionTest, WhatACompletionCapturedIsReleasedOnTheMainThreadBeforeIdle) {
+    struct Probe {
+        Probe(std::atomic<int>& released, std::atomic<int>& offMainThread)
+            : released(&released), offMainThread(&offMainThread) {}
+        std::atomic<int>* released;
+        std::atomic<int>* offMainThread;
+        ~Probe() {
+            if (!dispatch::main().isMainThread()) ++*offMainThread;
+            ++*released;
+        }
+    };
+    std::atomic<bool> busy = true;
+    std::vector<std::thread> spinners;
+    for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i) {
+        spinners.emplace_back([&busy] {
+            while (busy.load(std::memory_order_relaxed)) {
+            }
+        });
+    }
+    server().injectFault("/net/answer", answer(200, "ok"));
+    std::atomic<int> released = 0, offMainThread = 0;
+    constexpr int requests = 400;
+    for (int i = 0; i < requests; ++i) {
+        auto probe = std::make_shared<Probe>(released, offMainThread);
+        switch (i % 4) {
+            case 0:  // an image download, answered on the worker thread
+                net::Session::shared().dataTask(origin + "/net/answer", 100, [probe](auto, auto) {});
+                break;
+            case 1:  // refused before it starts
+                net::Session::shared().request(makeRequest(origin + "/a b"), [probe](net::Response) {});
+                break;
+            default:
+                net::Session::shared().request(makeRequest(origin + "/net/answer"), [probe](net::Response) {});
+        }
+    }
+    bool idle = loop().runUntilIdle(std::chrono::seconds(120));
+    int releasedAtIdle = released.load();
+    busy = false;
+    for (auto& spinner : spinners) spinner.join();
+    ASSERT_TRUE(idle);
+    EXPECT_EQ(releasedAtIdle, requests);
+    EXPECT_EQ(offMainThread.load(), 0);
 }
 
 }  // namespace

@@ -172,9 +172,12 @@ TEST_F(Presenter, EachAnswerReachesTheScreenOnce) {
         server().clearFaults();
         if (c.fault) server().injectFault("/order/create", *c.fault);
         view->events.clear();
+        server().clearRequestLog();
         order(std::nullopt, PaymentType::pickup, 1, std::nullopt, false);
         settle();
         EXPECT_EQ(view->events, (std::vector<std::string>{c.event}));
+        // Earlier requests left kept-alive connections: a dropped one must not send the order again.
+        EXPECT_EQ(requestsTo("/order/create"), 1) << "one order sent";
     }
 }
 
