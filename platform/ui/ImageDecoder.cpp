@@ -36,6 +36,15 @@ constexpr uint64_t deflateMaxExpansion = 1032;
 // that codes it).
 constexpr uint64_t jpegMaxBlocksPerByte = 8;
 
+// What the decoded pixels may take for each byte of the file: a few hundred bytes of a 1-bit PNG
+// can otherwise claim tens of megabytes and inflate every row of it before the damage at its end
+// shows. Only huge, nearly blank images are this compressible; a file under 1 KB stays under 16 MB.
+constexpr uint64_t maxPixelBytesPerFileByte = 16384;
+
+bool affordable(uint64_t width, uint64_t height, size_t fileBytes) {
+    return width * height * 4 <= maxPixelBytesPerFileByte * uint64_t(fileBytes);
+}
+
 bool fits(unsigned long width, unsigned long height) {
     return width > 0 && height > 0 && width <= unsigned(ImageDecoder::maxDimension) &&
            height <= unsigned(ImageDecoder::maxDimension) &&
@@ -155,7 +164,9 @@ std::optional<ImageDecoder::Pixels> decodePng(std::string_view bytes) {
     PngReader reader(bytes);
     if (!reader.png || !reader.info) return std::nullopt;
     PngLayout layout{};
-    if (!readPngHeader(reader, &layout) || !imageDataCanFill(layout, *imageData)) return std::nullopt;
+    if (!readPngHeader(reader, &layout) || !imageDataCanFill(layout, *imageData) ||
+        !affordable(layout.width, layout.height, bytes.size()))
+        return std::nullopt;
     std::vector<uint8_t> rgba(size_t(layout.width) * layout.height * 4);
     if (!readPngRows(reader, &layout, rgba.data())) return std::nullopt;
     return ImageDecoder::Pixels{int(layout.width), int(layout.height), std::move(rgba)};
@@ -217,7 +228,9 @@ bool readJpegHeader(JpegReader& reader, std::string_view bytes) {
     info->progress = &reader.progress;
     jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK) return false;
-    if (!fits(info->image_width, info->image_height) || !scanDataCanFill(info)) return false;
+    if (!fits(info->image_width, info->image_height) || !scanDataCanFill(info) ||
+        !affordable(info->image_width, info->image_height, bytes.size()))
+        return false;
     const bool cmyk = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
     info->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     return true;
