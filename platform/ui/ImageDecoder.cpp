@@ -1,6 +1,7 @@
 #include "platform/ui/ImageDecoder.hpp"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -29,6 +30,20 @@ constexpr png_uint_32 pngChunkCacheMax = 128;
 constexpr long jpegMemoryLimit = 256L << 20;
 // A progressive JPEG may hold thousands of tiny scans, each a full pass of work.
 constexpr int jpegMaxScans = 500;
+// Deflate makes at most 1032 bytes of one (a 258-byte copy coded in two bits).
+constexpr uint64_t deflateMaxExpansion = 1032;
+// Every block of a Huffman-coded JPEG takes at least one bit (its DC difference, in the first scan
+// that codes it).
+constexpr uint64_t jpegMaxBlocksPerByte = 8;
+
+// What the decoded pixels may take for each byte of the file: a few hundred bytes of a 1-bit PNG
+// can otherwise claim tens of megabytes and inflate every row of it before the damage at its end
+// shows. Only huge, nearly blank images are this compressible; a file under 1 KB stays under 16 MB.
+constexpr uint64_t maxPixelBytesPerFileByte = 16384;
+
+bool affordable(uint64_t width, uint64_t height, size_t fileBytes) {
+    return width * height * 4 <= maxPixelBytesPerFileByte * uint64_t(fileBytes);
+}
 
 bool fits(unsigned long width, unsigned long height) {
     return width > 0 && height > 0 && width <= unsigned(ImageDecoder::maxDimension) &&
@@ -71,11 +86,40 @@ public:
     png_infop info = nullptr;
 };
 
+// The bytes of image data in the chunk list, or nothing when a chunk's declared length runs past
+// the end of the file. libpng allocates a text chunk's declared length before it reads any of it,
+// so the lengths are checked against what the file holds first; libpng reads every chunk up to
+// IEND, so a file refused here would fail there too.
+std::optional<uint64_t> pngImageDataBytes(std::string_view bytes) {
+    const auto* data = reinterpret_cast<png_const_bytep>(bytes.data());
+    uint64_t imageData = 0;
+    for (size_t offset = pngSignature.size(); offset < bytes.size();) {
+        const size_t left = bytes.size() - offset;
+        if (left < 12) return std::nullopt;  // length, type and CRC
+        const png_uint_32 length = png_get_uint_32(data + offset);
+        if (length > PNG_UINT_31_MAX || length > left - 12) return std::nullopt;
+        const std::string_view type = bytes.substr(offset + 4, 4);
+        if (type == "IDAT") imageData += length;
+        if (type == "IEND") break;
+        offset += 12 + size_t(length);
+    }
+    return imageData;
+}
+
 struct PngLayout {
     png_uint_32 width;
     png_uint_32 height;
+    int bitsPerPixel;  // as stored, before the transformations to RGBA
     int passes;
 };
+
+// Image data too short to inflate to the rows the header promises is damaged; it is refused before
+// the pixels are allocated, so their memory is bounded by the file's size. Every pixel is stored in
+// one pass or another, so this holds for interlaced images too.
+bool imageDataCanFill(const PngLayout& layout, uint64_t imageDataBytes) {
+    const uint64_t bits = uint64_t(layout.width) * layout.height * uint64_t(layout.bitsPerPixel);
+    return bits / 8 <= deflateMaxExpansion * imageDataBytes;
+}
 
 // Reads up to the first image data and asks for 8-bit RGBA rows; false for damage or a size
 // beyond the limits.
@@ -91,6 +135,7 @@ bool readPngHeader(PngReader& reader, PngLayout* layout) {
     layout->width = png_get_image_width(png, info);
     layout->height = png_get_image_height(png, info);
     if (!fits(layout->width, layout->height)) return false;
+    layout->bitsPerPixel = png_get_bit_depth(png, info) * png_get_channels(png, info);
     const int colour = png_get_color_type(png, info);
     png_set_expand(png);  // palette to RGB, grey below 8 bits to 8, transparency chunk to alpha
     png_set_strip_16(png);
@@ -114,10 +159,14 @@ bool readPngRows(PngReader& reader, const PngLayout* layout, unsigned char* rgba
 }
 
 std::optional<ImageDecoder::Pixels> decodePng(std::string_view bytes) {
+    const auto imageData = pngImageDataBytes(bytes);
+    if (!imageData) return std::nullopt;
     PngReader reader(bytes);
     if (!reader.png || !reader.info) return std::nullopt;
     PngLayout layout{};
-    if (!readPngHeader(reader, &layout)) return std::nullopt;
+    if (!readPngHeader(reader, &layout) || !imageDataCanFill(layout, *imageData) ||
+        !affordable(layout.width, layout.height, bytes.size()))
+        return std::nullopt;
     std::vector<uint8_t> rgba(size_t(layout.width) * layout.height * 4);
     if (!readPngRows(reader, &layout, rgba.data())) return std::nullopt;
     return ImageDecoder::Pixels{int(layout.width), int(layout.height), std::move(rgba)};
@@ -159,6 +208,17 @@ public:
     jpeg_progress_mgr progress{};
 };
 
+// Scan data too short to code every block the frame declares is damaged; it is refused before
+// libjpeg's buffers and the pixels are sized from the header. An arithmetic-coded image may be
+// denser, yet is held to the same floor: its decoder reads zeros past the end of the data by design,
+// so nothing else would bound what a few bytes of it claim.
+bool scanDataCanFill(j_decompress_ptr info) {
+    uint64_t blocks = 0;
+    for (int c = 0; c < info->num_components; ++c)
+        blocks += uint64_t(info->comp_info[c].width_in_blocks) * info->comp_info[c].height_in_blocks;
+    return blocks <= jpegMaxBlocksPerByte * info->src->bytes_in_buffer;
+}
+
 // Reads the header and checks the size before libjpeg sets up any decoding state for the pixels.
 bool readJpegHeader(JpegReader& reader, std::string_view bytes) {
     j_decompress_ptr info = &reader.decompress;
@@ -168,7 +228,9 @@ bool readJpegHeader(JpegReader& reader, std::string_view bytes) {
     info->progress = &reader.progress;
     jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK) return false;
-    if (!fits(info->image_width, info->image_height)) return false;
+    if (!fits(info->image_width, info->image_height) || !scanDataCanFill(info) ||
+        !affordable(info->image_width, info->image_height, bytes.size()))
+        return false;
     const bool cmyk = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
     info->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     return true;

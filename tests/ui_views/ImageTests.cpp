@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -16,6 +19,23 @@
 #include <png.h>
 
 #include "tests/ui_views/TestImages.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELVO_COUNTS_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELVO_COUNTS_HEAP 1
+#endif
+#endif
+
+#ifdef QUELVO_COUNTS_HEAP
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                              void (*onFree)(const volatile void*));
+int __sanitizer_get_ownership(const volatile void* p);
+size_t __sanitizer_get_allocated_size(const volatile void* p);
+}
+#endif
 
 namespace {
 
@@ -28,6 +48,43 @@ using Pixel = std::array<uint8_t, 4>;
 std::string fixture(const std::string& name) {
     std::ifstream file(fs::path(QUELVO_TEST_FIXTURES) / "images" / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+#ifdef QUELVO_COUNTS_HEAP
+std::atomic<bool> countingHeap{false};
+std::atomic<long long> liveHeap{0};
+std::atomic<long long> peakHeap{0};
+
+void countMalloc(const volatile void*, size_t size) {
+    if (!countingHeap) return;
+    const long long now = liveHeap += static_cast<long long>(size);
+    long long peak = peakHeap;
+    while (now > peak && !peakHeap.compare_exchange_weak(peak, now)) {
+    }
+}
+
+void countFree(const volatile void* p) {
+    if (countingHeap && p && __sanitizer_get_ownership(p))
+        liveHeap -= static_cast<long long>(__sanitizer_get_allocated_size(p));
+}
+#endif
+
+// The most heap that `run` holds at once, counted through the address sanitizer's allocation hooks;
+// nothing where the build has no sanitizer to count with.
+std::optional<long long> heapPeakOf(const std::function<void()>& run) {
+#ifdef QUELVO_COUNTS_HEAP
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(countMalloc, countFree) != 0;
+    if (hooked) {
+        liveHeap = 0;
+        peakHeap = 0;
+        countingHeap = true;
+        run();
+        countingHeap = false;
+        return peakHeap.load();
+    }
+#endif
+    run();
+    return std::nullopt;
 }
 
 // A bundle folder inside a fresh temporary folder.
@@ -54,6 +111,7 @@ TEST(Images, DecodesPngAndJpegAndRefusesEverythingElse) {
     EXPECT_EQ(png->pixel(0, 0), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(png->pixel(5, 3), (Pixel{0, 0, 255, 128}));
     EXPECT_EQ(png->pixel(6, 0), (Pixel{})) << "outside the image";
+    EXPECT_TRUE(Image::fromData(encodePng(6, 4) + "bytes after the end chunk")) << "are not read";
 
     auto jpeg = Image::fromData(encodeJpeg(16, 8), 2);
     ASSERT_TRUE(jpeg);
@@ -82,21 +140,63 @@ TEST(Images, DecodesPngAndJpegAndRefusesEverythingElse) {
     for (const auto& [name, bytes] : refused) EXPECT_EQ(Image::fromData(bytes), nullptr) << name;
 }
 
-// Files that broke the earlier decoder: none may give an image, crash or allocate beyond its header's size.
+// Files that broke the earlier decoder, each under 1 KB: none may give an image, crash or hold more
+// than 16 MB of heap, whatever its header claims.
 TEST(Images, HostileFilesGiveNoImage) {
-    const char* const files[] = {
-        // SOI, then a Huffman table cut off after two counts of 255: the counts already pass 256.
-        "huffman-counts-overflow.jpg",
-        // A 1×1 PNG whose only IDAT chunk is empty.
-        "empty-first-idat.png",
-        // 240 bytes, 24×24: a deflate stream that never ends, every two bits a 258-byte copy, so it
-        // inflates as far as the input lasts (and forever for a reader that pads with zeros).
-        "endless-deflate.png",
-    };
-    for (const char* file : files) {
-        std::string bytes = fixture(file);
-        ASSERT_FALSE(bytes.empty()) << file;
-        EXPECT_EQ(Image::fromData(bytes), nullptr) << file;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const char* file : {
+             // SOI, then a Huffman table cut off after two counts of 255: the counts already pass 256.
+             "huffman-counts-overflow.jpg",
+             // A 1×1 PNG whose only IDAT chunk is empty.
+             "empty-first-idat.png",
+             // 240 bytes, 24×24: a deflate stream that never ends, every two bits a 258-byte copy, so it
+             // inflates as far as the input lasts (and forever for a reader that pads with zeros).
+             "endless-deflate.png",
+             // A 1×1 PNG, then a tEXt chunk declaring 2^31-1 bytes of which the file holds 15.
+             "huge-text-chunk.png",
+             // 6324×6324 RGBA in 129 bytes: the IDAT inflates to two rows.
+             "huge-png-little-data.png",
+             // A grey baseline JPEG of 6324×6324 whose tables code a block in two bits, with two
+             // bytes of scan data (8 of its 625,681 blocks) before the end marker.
+             "huge-jpeg-little-data.jpg",
+         })
+        files.emplace_back(file, fixture(file));
+
+    // The other chunks that libpng reads whole before looking at them.
+    const std::string text = fixture("huge-text-chunk.png");
+    for (const char* kind : {"zTXt", "iTXt", "sPLT"})
+        files.emplace_back(kind, std::string(text).replace(text.find("tEXt"), 4, kind));
+
+    // The same JPEG as a progressive image (its first scan the DC of every block, one bit each), and
+    // arithmetic-coded, whose decoder reads zeros past the end of the data without a word.
+    const std::string jpeg = fixture("huge-jpeg-little-data.jpg");
+    const size_t frame = jpeg.find("\xFF\xC0");
+    const size_t scan = jpeg.find("\xFF\xDA");
+    ASSERT_NE(frame, std::string::npos);
+    ASSERT_NE(scan, std::string::npos);
+    std::string progressive = jpeg;
+    progressive[frame + 1] = '\xC2';
+    progressive[scan + 8] = 0;  // the scan ends at the DC coefficient
+    std::string arithmetic = jpeg;
+    arithmetic[frame + 1] = '\xC9';
+    files.emplace_back("progressive", progressive);
+    files.emplace_back("arithmetic", arithmetic);
+
+    // 1-bit rows inflate up to 1032:1 and then 32:1 into RGBA: a sound stream cut off at its end.
+    const std::string blank = testimages::writePng({.width = 2048, .height = 2048, .colourType = PNG_COLOR_TYPE_GRAY,
+                                                    .bitDepth = 1, .rows = std::string(2048 * 256, '\0')});
+    files.emplace_back("1-bit, cut short", blank.substr(0, blank.size() - 12));
+
+    for (const auto& [name, bytes] : files) {
+        ASSERT_FALSE(bytes.empty()) << name;
+        ASSERT_LT(bytes.size(), 1024u) << name;
+        std::shared_ptr<const Image> image;
+        const std::string_view data = bytes;
+        const auto peak = heapPeakOf([&] { image = Image::fromData(data); });
+        EXPECT_EQ(image, nullptr) << name;
+        if (peak) {
+            EXPECT_LT(*peak, 16 << 20) << name;
+        }
     }
 }
 
@@ -137,6 +237,24 @@ TEST(Images, PngOfEveryColourTypeAndDepthBecomesRGBA) {
         {.width = 9, .height = 7, .colourType = PNG_COLOR_TYPE_RGBA, .interlaced = true, .rows = {rgba.begin(), rgba.end()}}));
     ASSERT_TRUE(interlaced);
     EXPECT_EQ(interlaced->pixels(), rgba);
+}
+
+// The densest files real encoders write still decode: a blank 1-bit PNG deflates to about 1000:1,
+// near the format's limit of 1032:1, and a flat JPEG spends a few bits on each block.
+TEST(Images, HighlyCompressedImagesStillDecode) {
+    auto blank = Image::fromData(testimages::writePng({.width = 512, .height = 512, .colourType = PNG_COLOR_TYPE_GRAY,
+                                                       .bitDepth = 1, .rows = std::string(512 * 64, '\0')}));
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->pixel(511, 511), (Pixel{0, 0, 0, 255}));
+    // Valid, yet a few hundred bytes that would take 16 MB of pixels: beyond what its size allows.
+    const std::string huge = testimages::writePng({.width = 2048, .height = 2048, .colourType = PNG_COLOR_TYPE_GRAY,
+                                                   .bitDepth = 1, .rows = std::string(2048 * 256, '\0')});
+    ASSERT_LT(huge.size(), 1024u);
+    EXPECT_FALSE(Image::fromData(huge));
+
+    auto flat = Image::fromData(testimages::writeJpeg(1024, 1024, 1, JCS_GRAYSCALE, std::string(1024 * 1024, '\x80')));
+    ASSERT_TRUE(flat);
+    EXPECT_NEAR(flat->pixel(1023, 1023)[0], 128, 3);
 }
 
 TEST(Images, GreyAndCMYKJpegsBecomeRGBA) {
