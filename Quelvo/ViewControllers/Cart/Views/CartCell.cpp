@@ -131,9 +131,7 @@ void CartCell::bindData(const CartData& with) {
     labelTitle()->setText(with.Name.value_or(""));
     counter_.set(with.Quantity.value_or(0));
     showCounter();
-    // Without a picture the URL is empty: the placeholder stays, and a download still on its way
-    // for the row's last line cannot replace it.
-    loadImage(*productImageView(), with.Thumbnail.value_or(""), requiredImage("img_empty.png"));
+    loadImage(*productImageView(), with.Thumbnail, requiredImage("img_empty.png"));
 }
 
 void CartCell::showCounter() {
