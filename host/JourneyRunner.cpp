@@ -41,6 +41,9 @@ public:
 
 constexpr double settleSeconds = 1;
 constexpr double settleStep = 0.05;
+// Time passes in steps of settleStep, so a wait much longer than this would run for hours, and
+// one of about 1e15 s or more would never end: past there a step no longer adds to the sum.
+constexpr double longestWait = 24 * 60 * 60;
 constexpr double defaultScroll = 300;
 constexpr int maxScrollsToFind = 60;
 constexpr int maxPagesToFind = 24;
@@ -138,7 +141,7 @@ const char* JourneyRunner::commandSummary() {
            "  scroll up|down|left|right [POINTS]  drags the front-most view that scrolls that way (300 points)\n"
            "  scroll to \"TEXT\"                    scrolls down until TEXT is visible\n"
            "  back | swipe back                   the back arrow in front; the swipe from the left edge\n"
-           "  wait DURATION                       lets time pass: 2s, 500ms, 1.5s\n"
+           "  wait DURATION                       lets time pass: 2s, 500ms, 1.5s; a day at most\n"
            "  show                                prints the screen as an indented tree\n"
            "  expect \"TEXT\" | expect not \"TEXT\"   TEXT is (not) on screen\n"
            "  expect screen NAME                  the top screen is of class NAME\n"
@@ -163,7 +166,7 @@ JourneyRunner::JourneyRunner(HostApp& app, devserver::Server* server)
     add("scroll", "scroll up|down|left|right [POINTS] | scroll to \"TEXT\"", [this](const Arguments& a) { scroll(a); });
     add("back", "back", [this](const Arguments& a) { back(a); });
     add("swipe", "swipe back", [this](const Arguments& a) { swipe(a); });
-    add("wait", "wait DURATION (2s, 500ms)", [this](const Arguments& a) { wait(a); }, false);
+    add("wait", "wait DURATION (2s, 500ms; a day at most)", [this](const Arguments& a) { wait(a); }, false);
     add("show", "show", [this](const Arguments& a) { show(a); }, false);
     add("expect", "expect \"TEXT\" | expect not \"TEXT\" | expect screen NAME | expect event NAME",
         [this](const Arguments& a) { expect(a); }, false);
@@ -420,6 +423,7 @@ void JourneyRunner::swipe(const Arguments& arguments) {
 void JourneyRunner::wait(const Arguments& arguments) {
     auto seconds = arguments.size() == 1 ? parseDuration(arguments[0].text) : std::nullopt;
     if (!seconds) throw CommandFailure("wait how long?");
+    if (*seconds > longestWait) throw CommandFailure("wait at most a day (86400s)");
     settle(*seconds);
 }
 

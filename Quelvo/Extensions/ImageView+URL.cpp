@@ -88,8 +88,14 @@ ImageCache& imageCacheQuelvo() {
     return cache;
 }
 
-void loadImage(ui::ImageView& imageView, const std::string& urlString, std::shared_ptr<const ui::Image> placeholder) {
+void loadImage(ui::ImageView& imageView, const std::optional<std::string>& url,
+               std::shared_ptr<const ui::Image> placeholder) {
     imageView.setImage(std::move(placeholder));
+    if (!url) {
+        latestRequests().forget(imageView);
+        return;
+    }
+    const std::string& urlString = *url;
     latestRequests().record(imageView, urlString);
     if (auto cached = imageCacheQuelvo().object(urlString)) {
         imageView.setImage(std::move(cached));

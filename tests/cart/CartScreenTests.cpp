@@ -136,6 +136,27 @@ TEST_F(CartScreen, ATypedQuantityIsTakenWhenEditingEndsAndReachesTheCartAndTheTo
     EXPECT_EQ(quantities(), (Quantities{13})) << "the stepper counts from the typed quantity";
 }
 
+TEST_F(CartScreen, TypingAboveTheMostTakesTheMostAtOnceSoPlusIsRefused) {
+    add(phone, 3);
+    auto screen = open();
+    auto cell = row(*screen, 0);
+    auto field = std::static_pointer_cast<ui::View>(cell->amountTextField());
+    ASSERT_TRUE(ui::testing::clear(driver, field));
+    ASSERT_TRUE(ui::testing::type(driver, field, "150"));
+    EXPECT_EQ(cell->amountTextField()->text(), "100");
+    EXPECT_EQ(cell->counterAmount(), 100) << "the row's quantity is the field's at once";
+
+    // Still editing: + finds the row at the most and leaves both the field and the cart alone.
+    tapPlus(*screen, 0);
+    EXPECT_EQ(cell->amountTextField()->text(), "100");
+    EXPECT_EQ(quantities(), (Quantities{3})) << "typing reaches the cart only when editing ends";
+    ASSERT_TRUE(ui::testing::endEditing(driver));
+    settle();
+    EXPECT_EQ(quantities(), (Quantities{100}));
+    EXPECT_EQ(shownRows(*screen), (Texts{"Điện thoại Kelvarn K1 | 100 | 15.000.000đ"}));
+    EXPECT_EQ(total(*screen), "15.000.000đ");
+}
+
 TEST_F(CartScreen, ADeleteRemovesTheLineTheRowShowedAndNoOther) {
     add(phone, 1);
     add(charger, 1);

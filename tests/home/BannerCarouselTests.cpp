@@ -132,9 +132,10 @@ TEST_F(BannerCarousel, ReusedCellDropsThePictureOfItsEarlierBanner) {
     cell->bindDataProduct(slow);
     EXPECT_EQ(driver.imageName(*cell->productImageView()), "img_empty.png");
     cell->prepareForReuse();
+    EXPECT_EQ(cell->productImageView()->image(), nullptr) << "emptied for reuse";
     cell->bindDataProduct(BannerData{});
     settle();
-    EXPECT_EQ(cell->productImageView()->image(), nullptr) << "neither the placeholder nor the late picture";
+    EXPECT_EQ(driver.imageName(*cell->productImageView()), "img_empty.png") << "the placeholder, not the late picture";
 }
 
 TEST_F(BannerCarousel, MadeFromAnArchiveWorksAsInCode) {

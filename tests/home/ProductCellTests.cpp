@@ -63,13 +63,14 @@ TEST_F(ProductRow, AnEmptyProductInANewAndInAReusedCell) {
     cell->bindDataProduct(ProductData{});
     EXPECT_EQ(cell->labelTitle()->text(), std::nullopt);
     EXPECT_EQ(cell->labelPrice()->text(), "0đ");
-    EXPECT_EQ(driver.imageName(*cell->productImageView()), "img_empty");
+    EXPECT_EQ(driver.imageName(*cell->productImageView()), "img_empty.png");
 
     cell->bindDataProduct(product("Nón lá Huế", 120000, "https://uat.quelvo.example/static/product-504.png?late"));
     cell->prepareForReuse();
+    EXPECT_EQ(cell->productImageView()->image(), nullptr) << "emptied for reuse";
     cell->bindDataProduct(ProductData{});
     settle();
-    EXPECT_EQ(cell->productImageView()->image(), nullptr) << "neither the picture of the earlier row nor the placeholder";
+    EXPECT_EQ(driver.imageName(*cell->productImageView()), "img_empty.png") << "the placeholder, not the earlier row's picture";
     EXPECT_EQ(cell->labelPrice()->text(), "0đ");
 }
 

@@ -123,6 +123,39 @@ TEST_F(Runner, ACommandThatCannotBeCarriedOutNamesTheLineAndWhatIsOnScreen) {
     }
 }
 
+TEST_F(Runner, AWaitIsRefusedUnlessItIsAFiniteSpanOfADayAtMost) {
+    // Refused at once, like any other bad command: before, the first line stepped the clock for ever.
+    std::istringstream journey("wait 500ms\nwait 99999999999999999999s\nshow\n");
+    auto failure = runner.run(journey, "standard input");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->rfind("standard input line 2: wait 99999999999999999999s\nwait at most a day (86400s)\n"
+                             "usage: wait DURATION",
+                             0),
+              0u)
+        << *failure;
+    EXPECT_EQ(output.lines().back(), "> wait 99999999999999999999s") << "nothing after the failing line runs";
+
+    struct Case {
+        const char* line;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"wait 86401s", "wait at most a day"},       {"wait 86400001ms", "wait at most a day"},
+        {"wait 1e300s", "wait at most a day"},       {"wait 1e400s", "wait how long?"},
+        {"wait nans", "wait how long?"},             {"wait infs", "wait how long?"},
+        {"wait -infs", "wait how long?"},            {"wait -1s", "wait how long?"},
+        {"wait -0.001ms", "wait how long?"},         {"wait 5", "wait how long?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto message = runner.runLine(c.line);
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->rfind(c.failure, 0), 0u) << *message;
+        EXPECT_NE(message->find("\nusage: wait DURATION"), std::string::npos) << *message;
+    }
+    EXPECT_FALSE(runner.runLine("wait 1.5s"));
+}
+
 TEST_F(Runner, TheBankSignsInOpensTheShopAndHearsTheModule) {
     EXPECT_FALSE(runner.runLine("tap \"Mua sắm\""));
     EXPECT_FALSE(runner.runLine("expect screen TabBarViewController"));

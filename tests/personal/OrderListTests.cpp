@@ -1,6 +1,7 @@
 #include "PersonalFixture.hpp"
 
 #include "Quelvo/Commons/OrderType.hpp"
+#include "Quelvo/Extensions/ImageView+URL.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
 #include "Quelvo/Models/Authenticate/UserService.hpp"
 #include "Quelvo/ViewControllers/Home/HomeDetailViewController.hpp"
@@ -214,6 +215,42 @@ TEST_F(OrderList, ACardShowsItsOrderAsItsTabSeesIt) {
         cell->prepareForReuse();
         EXPECT_EQ(driver.imageName(*cell->productImageView()), "img_empty.png");
     }
+}
+
+TEST_F(OrderList, AReusedCardWhoseOrderHasNoPictureKeepsThePlaceholder) {
+    ASSERT_TRUE(signIn());
+    const std::string picture = "https://uat.quelvo.example/static/product-501.png?reused-card";  // cached by no other test
+    json pictured = order("P", 1);
+    pictured["OrderDetails"][0]["Thumbnail"] = picture;
+    serveOrders(json::array({pictured, order("PAID", 6)}));
+    // The processing order's picture is still on its way when the paid tab takes over its card.
+    devserver::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server().injectFault("/static/product-501.png", slow);
+
+    auto list = std::make_shared<MyOrderViewController>();
+    navigation->pushViewController(list, false);
+    // The first card as laid out, without waiting for the pictures on their way.
+    auto firstCard = [&] {
+        window->layoutIfNeeded();
+        return std::dynamic_pointer_cast<MyOrderCell>(list->tableView()->cellForRow({0, 0}));
+    };
+    auto showsOrder = [&](std::string address) {
+        return [&, address] {
+            auto card = firstCard();
+            return card && card->labelAddress()->text() == address;
+        };
+    };
+    ASSERT_TRUE(waitFor(showsOrder("P, , , ")));
+    auto card = firstCard();
+    ASSERT_FALSE(quelvo::imageCacheQuelvo().object(picture)) << "the picture is still on its way";
+    ASSERT_TRUE(ui::testing::selectItem(driver, list->headerOrderTypeView()->collectionView(), {1, 0}));
+    ASSERT_TRUE(waitFor(showsOrder("PAID, , , ")));
+    EXPECT_EQ(firstCard(), card) << "the same card, reused";
+
+    ASSERT_TRUE(waitFor([&] { return quelvo::imageCacheQuelvo().object(picture) != nullptr; })) << "the picture arrived";
+    settle();
+    EXPECT_EQ(driver.imageName(*card->productImageView()), "img_empty.png") << "not the earlier order's picture";
 }
 
 TEST_F(OrderList, EachOrderLineGrowsItsCard) {

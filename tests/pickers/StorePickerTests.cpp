@@ -65,7 +65,8 @@ TEST_F(StorePicker, ListsTheCachedStoresWithTheirDistances) {
     EXPECT_EQ(rows<StoreCell>(*popup->tableView(), text),
               (std::vector<std::string>{"Kelvarn Hoàn Kiếm | 35 Phố Hàng Bài, Hà Nội | 0.25km",
                                         "Kelvarn Cầu Giấy | 241 Đường Xuân Thủy, Hà Nội | 1.50km", " |  | 1.00km",
-                                        "Kelvarn Nguyễn Huệ |  | 0.00km"}));
+                                        "Kelvarn Nguyễn Huệ |  | "}))
+        << "a store without a distance shows none";
     const auto first = popup->tableView()->rectForRow({0, 0});
     EXPECT_GT(first.height(), 40) << "the row is as tall as its column";
 }

@@ -1,5 +1,12 @@
+#include "Quelvo/Commons/OrderType.hpp"
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/ImageView+URL.hpp"
+#include "Quelvo/Models/Banner/BannerData.hpp"
+#include "Quelvo/ViewControllers/Cart/Views/CartCell.hpp"
+#include "Quelvo/ViewControllers/Home/Views/BannerCell.hpp"
+#include "Quelvo/ViewControllers/Home/Views/ProductCell.hpp"
+#include "Quelvo/ViewControllers/Home/Views/TopSaleCell.hpp"
+#include "Quelvo/ViewControllers/Personal/MyOrder/Views/MyOrderCell.hpp"
 #include "devserver/lib/ShopImage.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/ui/Bundle.hpp"
@@ -9,6 +16,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +180,87 @@ TEST_F(ImagesByURL, OnlyHttpAndHttpsAreFetched) {
     loadImage(*view, "HTTPS://" + origin + run, placeholder);
     ASSERT_TRUE(loop().runUntilIdle());
     EXPECT_NE(view->image(), placeholder) << "the scheme's case does not matter";
+}
+
+// A cell that shows a picture by URL, as its list binds it to content naming a picture or none.
+struct PictureCell {
+    std::function<void(const std::optional<std::string>&)> bind;
+    std::function<void()> prepareForReuse;
+    std::shared_ptr<ui::ImageView> picture;
+};
+
+template <typename Cell>
+PictureCell pictureCell(std::function<void(Cell&, const std::optional<std::string>&)> bind) {
+    auto cell = std::make_shared<Cell>();
+    return {[cell, bind](const std::optional<std::string>& url) { bind(*cell, url); },
+            [cell] { cell->prepareForReuse(); }, cell->productImageView()};
+}
+
+// A record with nothing set but its picture.
+template <typename Record>
+Record withPicture(std::optional<std::string> Record::*field, const std::optional<std::string>& url) {
+    Record record;
+    record.*field = url;
+    return record;
+}
+
+TEST_F(ImagesByURL, NoCellShowsThePictureOfWhatItShowedBefore) {
+    using namespace quelvo;
+    struct Case {
+        const char* name;
+        std::function<PictureCell()> make;
+    };
+    const Case cases[] = {
+        {"product row", [] {
+             return pictureCell<ProductCell>([](auto& cell, const auto& url) {
+                 cell.bindDataProduct(withPicture(&ProductData::Thumbnail, url));
+             });
+         }},
+        {"best seller", [] {
+             return pictureCell<TopSaleCell>([](auto& cell, const auto& url) {
+                 cell.bindDataProduct(withPicture(&ProductData::Thumbnail, url), 0);
+             });
+         }},
+        {"banner", [] {
+             return pictureCell<BannerCell>([](auto& cell, const auto& url) {
+                 cell.bindDataProduct(withPicture(&BannerData::ImageUrl, url));
+             });
+         }},
+        {"cart row", [] {
+             return pictureCell<CartCell>([](auto& cell, const auto& url) {
+                 cell.bindData(withPicture(&CartData::Thumbnail, url));
+             });
+         }},
+        {"order card", [] {
+             return pictureCell<MyOrderCell>([](auto& cell, const auto& url) {
+                 OrderData order;
+                 order.OrderDetails = std::vector{withPicture(&OrderDetail::Thumbnail, url)};
+                 cell.bindData(order, OrderType::successed());
+             });
+         }},
+    };
+    // The next content has no picture, or one that is never fetched.
+    const std::optional<std::string> nextPictures[] = {std::nullopt, "not a url"};
+    int downloads = 0;
+    for (const auto& c : cases) {
+        for (bool reused : {false, true}) {
+            for (const auto& next : nextPictures) {
+                SCOPED_TRACE(std::string(c.name) + (reused ? ", reused" : ", bound again") + ", next picture " +
+                             next.value_or("none"));
+                const std::string earlier = url("/static/product-101.png") + "&" + std::to_string(++downloads);
+                auto cell = c.make();
+                cell.bind(earlier);
+                loop().runOneTurn();  // the order card shows its order on a later turn
+                if (reused) cell.prepareForReuse();
+                cell.bind(next);
+                ASSERT_TRUE(waitFor([&] { return imageCacheQuelvo().object(earlier) != nullptr; }))
+                    << "the earlier picture arrived";
+                loop().runUntilIdle();
+                const auto& shown = cell.picture->image();
+                EXPECT_EQ(shown ? shown->name() : "none", "img_empty.png") << "the placeholder, not the late picture";
+            }
+        }
+    }
 }
 
 TEST(ChangeToColor, RepaintsAnImageInOneColourAndLeavesAnEmptyViewAlone) {

@@ -8,6 +8,7 @@
 #include "Quelvo/ViewControllers/Base/HeaderView.hpp"
 #include "Quelvo/ViewControllers/Order/OrderViewController.hpp"
 #include "Quelvo/Views/CommonButton.hpp"
+#include "Quelvo/Views/QuantityCounter.hpp"
 #include "platform/dispatch/MainLoop.hpp"
 #include "platform/layout/Maker.hpp"
 #include "platform/ui/Bundle.hpp"
@@ -198,7 +199,7 @@ void CartViewController::reloadCart() {
     const auto lines = cart.getDataCart();
     for (size_t i = 0; i < lines.size(); ++i) {
         const int64_t quantity = lines[i].Quantity.value_or(0);
-        const int64_t shown = std::clamp(quantity, CartCell::minimumQuantity, CartCell::maximumQuantity);
+        const int64_t shown = std::clamp(quantity, QuantityCounter::minimum, QuantityCounter::maximum);
         if (!lines[i].Quantity || shown != quantity) cart.updateQuantity(static_cast<int64_t>(i), shown);
     }
     cartProvider_->setData(cart.getDataCart());

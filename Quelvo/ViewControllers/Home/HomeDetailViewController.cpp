@@ -401,10 +401,7 @@ void HomeDetailViewController::onReloadProductData(const ProductData& with) {
     if (hasGroups) productTypeView()->setup(*with.OptionGroups);
     updateUITotalMoney();
 
-    if (with.Thumbnail)
-        loadImage(*productImage(), *with.Thumbnail, moduleImage("img_empty"));
-    else
-        productImage()->setImage(moduleImage("img_empty"));
+    loadImage(*productImage(), with.Thumbnail, moduleImage("img_empty"));
     setAddToCartEnabled(true);
 }
 

@@ -177,10 +177,7 @@ void PersonalViewController::setupData() {
     auto self = std::static_pointer_cast<PersonalViewController>(shared_from_this());
     dispatch::main().async([self] {
         const auto customer = UserService::shared().getDataUser();
-        if (customer.Avatar)
-            loadImage(*self->imageAvatar(), *customer.Avatar, requiredImage(avatarPlaceholder));
-        else
-            self->imageAvatar()->setImage(requiredImage(avatarPlaceholder));
+        loadImage(*self->imageAvatar(), customer.Avatar, requiredImage(avatarPlaceholder));
         self->labelName()->setText(customer.FullName);
         self->labelPhone()->setText(customer.Phone);
     });

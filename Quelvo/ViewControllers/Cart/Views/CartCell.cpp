@@ -5,7 +5,6 @@
 #include "Quelvo/Extensions/Image+Named.hpp"
 #include "Quelvo/Extensions/ImageView+URL.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
-#include "Quelvo/Extensions/String+Number.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/Views/StepperControls.hpp"
 #include "platform/layout/Maker.hpp"
@@ -16,18 +15,9 @@
 #include "platform/ui/StackView.hpp"
 #include "platform/ui/TextField.hpp"
 
-#include <algorithm>
 #include <string>
 
 namespace quelvo {
-
-namespace {
-
-int64_t withinRange(int64_t quantity) {
-    return std::clamp(quantity, CartCell::minimumQuantity, CartCell::maximumQuantity);
-}
-
-}  // namespace
 
 CartCell::CartCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
     : BuiltWhenOwned(style, std::move(reuseIdentifier)) {}
@@ -85,7 +75,7 @@ const std::shared_ptr<ui::TextField>& CartCell::amountTextField() {
         amountTextField_ = makeAmountTextField(weakAction(*this, &CartCell::textFieldBeginEdit),
                                                weakAction(*this, &CartCell::textFieldEditingChangedValue),
                                                weakAction(*this, &CartCell::textFieldEndEdit));
-        amountTextField_->setText(std::to_string(counterAmount_));
+        amountTextField_->setText(std::to_string(counter_.value()));
     }
     return amountTextField_;
 }
@@ -139,28 +129,26 @@ void CartCell::setupUI() {
 void CartCell::bindData(const CartData& with) {
     cart_ = with;
     labelTitle()->setText(with.Name.value_or(""));
-    setCounterAmount(withinRange(with.Quantity.value_or(0)));
-    // Without a picture the URL is empty: the placeholder stays, and a download still on its way
-    // for the row's last line cannot replace it.
-    loadImage(*productImageView(), with.Thumbnail.value_or(""), requiredImage("img_empty.png"));
+    counter_.set(with.Quantity.value_or(0));
+    showCounter();
+    loadImage(*productImageView(), with.Thumbnail, requiredImage("img_empty.png"));
 }
 
-void CartCell::setCounterAmount(int64_t amount) {
-    counterAmount_ = amount;
-    amountTextField()->setText(std::to_string(amount));
-    labelPrice()->setText(cart_ ? std::optional(cart_->totalPrice(amount)) : std::nullopt);
+void CartCell::showCounter() {
+    amountTextField()->setText(std::to_string(counter_.value()));
+    labelPrice()->setText(cart_ ? std::optional(cart_->totalPrice(counter_.value())) : std::nullopt);
 }
 
 void CartCell::handleMinusTapped() {
-    if (counterAmount_ <= minimumQuantity) return;
-    setCounterAmount(counterAmount_ - 1);
-    if (auto minus = didMinus) minus(counterAmount_);
+    if (!counter_.stepDown()) return;
+    showCounter();
+    if (auto minus = didMinus) minus(counter_.value());
 }
 
 void CartCell::handlePlusTapped() {
-    if (counterAmount_ >= maximumQuantity) return;
-    setCounterAmount(counterAmount_ + 1);
-    if (auto plus = didPlus) plus(counterAmount_);
+    if (!counter_.stepUp()) return;
+    showCounter();
+    if (auto plus = didPlus) plus(counter_.value());
 }
 
 void CartCell::tappedDelete() {
@@ -171,16 +159,14 @@ void CartCell::textFieldBeginEdit() {
     if (auto began = textFieldDidBeginEdit) began();
 }
 
-// Too many shows as the most at once; the quantity itself waits for the end of editing.
 void CartCell::textFieldEditingChangedValue() {
-    auto typed = typedNumber(amountTextField()->text().value_or(""));
-    if (typed && *typed > maximumQuantity) amountTextField()->setText(std::to_string(maximumQuantity));
+    if (counter_.takeWhileTyping(amountTextField()->text().value_or(""))) showCounter();
 }
 
 // The listener hears of the end once the quantity is taken, so it reads the row's new quantity.
 void CartCell::textFieldEndEdit() {
-    auto typed = typedNumber(amountTextField()->text().value_or(""));
-    setCounterAmount(typed ? withinRange(*typed) : counterAmount_);
+    counter_.takeTyped(amountTextField()->text().value_or(""), counter_.value());
+    showCounter();
     if (auto ended = textFieldDidEndEdit) ended();
 }
 

@@ -3,6 +3,7 @@
 #include "Quelvo/Extensions/Reusable/Reusable.hpp"
 #include "Quelvo/Models/Product/CartData.hpp"
 #include "Quelvo/Views/BuiltWhenOwned.hpp"
+#include "Quelvo/Views/QuantityCounter.hpp"
 #include "platform/ui/TableViewCell.hpp"
 
 #include <cstdint>
@@ -24,13 +25,12 @@ namespace quelvo {
 // A row of the cart: the product's picture, name and line price, a −/+ stepper around a quantity
 // field, and a delete button. The row keeps a copy of the line it shows and its own quantity,
 // always within 1…100: a bound quantity outside is shown at the nearest end, − stops at 1 and + at
-// 100, and a typed number is taken when editing ends (cut to the range; an empty field or one
-// without a number keeps the quantity it had). It changes no cart itself: it reports.
+// 100, a typed number above 100 is taken as 100 at once, and any other typed number when editing
+// ends (cut to the range; an empty field or one without a number keeps the quantity it had). It
+// changes no cart itself: it reports.
 class CartCell : public BuiltWhenOwned<ui::TableViewCell> {
 public:
     static constexpr ReusableName<CartCell> reusableName{"CartCell"};
-    static constexpr int64_t minimumQuantity = 1;
-    static constexpr int64_t maximumQuantity = 100;
 
     explicit CartCell(ui::TableViewCellStyle style = ui::TableViewCellStyle::default_, std::string reuseIdentifier = {});
     explicit CartCell(const ui::Coder& coder);
@@ -52,7 +52,7 @@ public:
     std::function<void()> textFieldDidEndEdit;
 
     // The row's quantity.
-    virtual int64_t counterAmount() const { return counterAmount_; }
+    virtual int64_t counterAmount() const { return counter_.value(); }
     // The line last bound; none before the first bind.
     virtual const std::optional<CartData>& cart() const { return cart_; }
 
@@ -71,7 +71,7 @@ private:
     void handlePlusTapped();
     void tappedDelete();
     // The quantity shows in the field and in the line price.
-    void setCounterAmount(int64_t amount);
+    void showCounter();
 
     std::shared_ptr<ui::ImageView> productImageView_;
     std::shared_ptr<ui::Label> labelTitle_;
@@ -80,7 +80,7 @@ private:
     std::shared_ptr<ui::Label> labelPlus_;
     std::shared_ptr<ui::TextField> amountTextField_;
     std::shared_ptr<ui::Button> buttonDelete_;
-    int64_t counterAmount_ = minimumQuantity;
+    QuantityCounter counter_;
     std::optional<CartData> cart_;
 };
 

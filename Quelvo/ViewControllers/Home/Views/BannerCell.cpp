@@ -48,8 +48,7 @@ void BannerCell::setupUI() {
 }
 
 void BannerCell::bindDataProduct(const BannerData& with) {
-    if (!with.ImageUrl) return;
-    loadImage(*productImageView(), *with.ImageUrl, getImage(ui::Image{}, "img_empty.png", &ui::Bundle::module()));
+    loadImage(*productImageView(), with.ImageUrl, getImage(ui::Image{}, "img_empty.png", &ui::Bundle::module()));
 }
 
 void BannerCell::prepareForReuse() {

@@ -25,7 +25,8 @@ public:
     virtual const std::shared_ptr<ui::View>& containerView();
     virtual const std::shared_ptr<ui::ImageView>& productImageView();
 
-    // Starts loading the banner's picture; a banner without one leaves the image as it is.
+    // Starts loading the banner's picture (the placeholder until it arrives); a banner without one
+    // shows the placeholder.
     virtual void bindDataProduct(const BannerData& with);
     // Empties the picture (not back to the placeholder); a download still on its way is not shown.
     void prepareForReuse() override;

@@ -4,7 +4,6 @@
 #include "Quelvo/Commons/Fatal.hpp"
 #include "Quelvo/Extensions/Control+Target.hpp"
 #include "Quelvo/Extensions/Int+Ratio.hpp"
-#include "Quelvo/Extensions/String+Number.hpp"
 #include "Quelvo/Extensions/View+Layout.hpp"
 #include "Quelvo/Views/StepperControls.hpp"
 #include "platform/layout/Maker.hpp"
@@ -13,7 +12,6 @@
 #include "platform/ui/StackView.hpp"
 #include "platform/ui/TextField.hpp"
 
-#include <algorithm>
 #include <string>
 
 namespace quelvo {
@@ -53,7 +51,7 @@ const std::shared_ptr<ui::TextField>& ProductAmountCountingView::amountTextField
         amountTextField_ = makeAmountTextField(weakAction(*this, &ProductAmountCountingView::textFieldBeginEdit),
                                                weakAction(*this, &ProductAmountCountingView::textFieldEditingChangedValue),
                                                weakAction(*this, &ProductAmountCountingView::textFieldEndEdit));
-        amountTextField_->setText(std::to_string(counterAmount_));
+        amountTextField_->setText(std::to_string(counter_.value()));
     }
     return amountTextField_;
 }
@@ -94,37 +92,33 @@ void ProductAmountCountingView::setupUI() {
     });
 }
 
-void ProductAmountCountingView::setCounterAmount(int64_t amount) {
-    counterAmount_ = amount;
-    amountTextField()->setText(std::to_string(amount));
-}
+void ProductAmountCountingView::showCounter() { amountTextField()->setText(std::to_string(counter_.value())); }
 
 void ProductAmountCountingView::handleMinusTapped() {
-    if (counterAmount_ <= minimumAmount) return;
-    setCounterAmount(counterAmount_ - 1);
-    if (auto minus = didMinus) minus(counterAmount_);
+    if (!counter_.stepDown()) return;
+    showCounter();
+    if (auto minus = didMinus) minus(counter_.value());
 }
 
 void ProductAmountCountingView::handlePlusTapped() {
-    if (counterAmount_ >= maximumAmount) return;
-    setCounterAmount(counterAmount_ + 1);
-    if (auto plus = didPlus) plus(counterAmount_);
+    if (!counter_.stepUp()) return;
+    showCounter();
+    if (auto plus = didPlus) plus(counter_.value());
 }
 
 void ProductAmountCountingView::textFieldBeginEdit() {
     if (auto began = textFieldDidBeginEdit) began();
 }
 
-// Only a number above the range is taken while typing; anything else waits for the end of editing.
 void ProductAmountCountingView::textFieldEditingChangedValue() {
-    auto typed = typedNumber(amountTextField()->text().value_or(""));
-    if (typed && *typed > maximumAmount) setCounterAmount(maximumAmount);
+    if (counter_.takeWhileTyping(amountTextField()->text().value_or(""))) showCounter();
 }
 
 // The listener hears of the end once the quantity is taken, so a total it shows follows the field.
+// A field without a number starts again from the least.
 void ProductAmountCountingView::textFieldEndEdit() {
-    auto typed = typedNumber(amountTextField()->text().value_or(""));
-    setCounterAmount(typed ? std::clamp(*typed, minimumAmount, maximumAmount) : minimumAmount);
+    counter_.takeTyped(amountTextField()->text().value_or(""), QuantityCounter::minimum);
+    showCounter();
     if (auto ended = textFieldDidEndEdit) ended();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Quelvo/Views/BuiltWhenOwned.hpp"
+#include "Quelvo/Views/QuantityCounter.hpp"
 #include "platform/ui/View.hpp"
 
 #include <cstdint>
@@ -22,9 +23,6 @@ namespace quelvo {
 // is not a whole number from 1 up (empty, letters, 0, negative) read as 1.
 class ProductAmountCountingView : public BuiltWhenOwned<ui::View> {
 public:
-    static constexpr int64_t minimumAmount = 1;
-    static constexpr int64_t maximumAmount = 100;
-
     explicit ProductAmountCountingView(const ui::Rect& frame = {});
     // Never built from an archive: stops the process.
     explicit ProductAmountCountingView(const ui::Coder& coder);
@@ -42,7 +40,7 @@ public:
     std::function<void()> textFieldDidEndEdit;
 
     // The quantity; a typed number counts once editing has ended.
-    virtual int64_t getAmount() const { return counterAmount_; }
+    virtual int64_t getAmount() const { return counter_.value(); }
 
     virtual void textFieldBeginEdit();
     virtual void textFieldEndEdit();
@@ -56,13 +54,13 @@ private:
     void handleMinusTapped();
     void handlePlusTapped();
     // Every change of the quantity shows in the field.
-    void setCounterAmount(int64_t amount);
+    void showCounter();
 
     std::shared_ptr<ui::Label> labelTitleAmount_;
     std::shared_ptr<ui::Label> labelMinus_;
     std::shared_ptr<ui::Label> labelPlus_;
     std::shared_ptr<ui::TextField> amountTextField_;
-    int64_t counterAmount_ = minimumAmount;
+    QuantityCounter counter_;
 };
 
 }  // namespace quelvo

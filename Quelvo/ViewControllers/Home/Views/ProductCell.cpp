@@ -126,7 +126,7 @@ void ProductCell::setupUI() {
 void ProductCell::bindDataProduct(const ProductData& with) {
     labelTitle()->setText(with.Name);
     labelPrice()->setText(formatMoney(with.Price.value_or(0)));
-    if (with.Thumbnail) loadImage(*productImageView(), *with.Thumbnail, moduleImage("img_empty.png"));
+    loadImage(*productImageView(), with.Thumbnail, moduleImage("img_empty.png"));
 }
 
 std::shared_ptr<ui::CollectionView> ProductCell::makeList(double bottomInset) {

@@ -42,8 +42,8 @@ public:
     virtual bool isUsingFavorite() const { return isUsingFavorite_; }
     virtual void setUsingFavorite(bool using_);
 
-    // The name, the price ("0đ" without one) and, when the product has a thumbnail, its picture
-    // (the placeholder until it arrives). Without a thumbnail the picture is left as it is.
+    // The name, the price ("0đ" without one) and the thumbnail's picture: the placeholder until it
+    // arrives, and for good when the product has no thumbnail.
     virtual void bindDataProduct(const ProductData& with);
     // The list every product list is: one column of rows, below a small top inset.
     static std::shared_ptr<ui::CollectionView> makeList(double bottomInset = 0);

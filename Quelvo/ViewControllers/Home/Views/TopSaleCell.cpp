@@ -58,7 +58,7 @@ void TopSaleCell::setupUI() {
 
 void TopSaleCell::bindDataProduct(const ProductData& with, int status) {
     const auto* bundle = &ui::Bundle::module();
-    if (with.Thumbnail) loadImage(*productImageView(), *with.Thumbnail, getImage(ui::Image{}, "img_empty.png", bundle));
+    loadImage(*productImageView(), with.Thumbnail, getImage(ui::Image{}, "img_empty.png", bundle));
     const char* medal = status == 0 ? "ic_gold.png" : status == 1 ? "ic_silver.png" : "ic_cu.png";
     iconClass()->setImage(getImage(ui::Image{}, medal, bundle));
 }

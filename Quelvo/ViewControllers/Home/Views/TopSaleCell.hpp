@@ -28,8 +28,8 @@ public:
     virtual const std::shared_ptr<ui::ImageView>& iconClass();
     virtual const std::shared_ptr<ui::ImageView>& productImageView();
 
-    // The picture (when the product has one) and the medal of position `status`: gold for 0,
-    // silver for 1, bronze for any other.
+    // The picture (the placeholder until it arrives, or for good when the product has none) and
+    // the medal of position `status`: gold for 0, silver for 1, bronze for any other.
     virtual void bindDataProduct(const ProductData& with, int status);
     // Empties the picture and the medal; a download still on its way is not shown.
     void prepareForReuse() override;

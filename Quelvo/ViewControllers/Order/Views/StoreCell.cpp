@@ -11,6 +11,7 @@
 #include "platform/ui/Label.hpp"
 
 #include <cstdio>
+#include <optional>
 
 namespace quelvo {
 
@@ -102,7 +103,8 @@ void StoreCell::setupUI() {
 void StoreCell::bindData(const StoreData& with) {
     labelTitle()->setText(with.StoreName);
     labelAddress()->setText(with.StoreAddress);
-    labelKilometer()->setText(kilometres(with.km.value_or(0)));
+    // A store whose distance is unknown shows none rather than passing for the nearest.
+    labelKilometer()->setText(with.km ? std::optional(kilometres(*with.km)) : std::nullopt);
 }
 
 }  // namespace quelvo

@@ -245,8 +245,8 @@ void MyOrderCell::show(const OrderData& order, const OrderType& type) {
     // Unlike the order detail, the discount comes off whether or not the order names a voucher.
     labelTotalMoney()->setText(formatMoney(order.totalPriceDouble() - order.Discount.value_or(0)));
     const auto& lines = order.OrderDetails;
-    if (lines && !lines->empty() && lines->front().Thumbnail)
-        loadImage(*productImageView(), *lines->front().Thumbnail, requiredImage(thumbnailPlaceholder));
+    loadImage(*productImageView(), lines && !lines->empty() ? lines->front().Thumbnail : std::nullopt,
+              requiredImage(thumbnailPlaceholder));
     cartProvider_->setData(lines.value_or(std::vector<OrderDetail>{}));
     tableView()->reloadData();
     const size_t count = std::max<size_t>(cartProvider_->data().size(), 1);
@@ -256,7 +256,8 @@ void MyOrderCell::show(const OrderData& order, const OrderType& type) {
 
 void MyOrderCell::prepareForReuse() {
     BuiltWhenOwned::prepareForReuse();
-    productImageView()->setImage(requiredImage(thumbnailPlaceholder));
+    // The last order's picture may still be on its way: it must not land on the next one.
+    loadImage(*productImageView(), std::nullopt, requiredImage(thumbnailPlaceholder));
 }
 
 std::optional<double> MyOrderCell::heightForRowAt(ui::TableView&, const ui::IndexPath&) { return heightRatio(50); }

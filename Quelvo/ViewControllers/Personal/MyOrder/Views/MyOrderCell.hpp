@@ -54,8 +54,9 @@ public:
 
     // Shows the order as a row of the tab `type`, on a later turn of the main loop (successive
     // calls apply in order, the last wins); the status shown is the tab's. "Mua lại" is hidden on
-    // the processing tab and for an order whose lines name no product. Once filled the row asks
-    // its list to size it again.
+    // the processing tab and for an order whose lines name no product. The thumbnail is the first
+    // line's picture, or the placeholder when that line has none. Once filled the row asks its
+    // list to size it again.
     virtual void bindData(const OrderData& with, const OrderType& type);
 
     void prepareForReuse() override;
