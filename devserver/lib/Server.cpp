@@ -14,6 +14,7 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -87,6 +88,8 @@ struct Server::Impl {
     std::optional<Fault> takeFault(const std::string& path);
     // Waits in real time, returning early when the server stops.
     void sleep(std::chrono::milliseconds delay);
+    // Waits until the held requests taken before `releases` reached `heldAt` are let go.
+    void hold(uint64_t heldAt);
 
     Options options;
     Certificates certificates;
@@ -99,6 +102,7 @@ struct Server::Impl {
     mutable std::mutex controlMutex;  // faults, log, stopping
     std::condition_variable stopSignal;
     bool stopping = false;
+    uint64_t releases = 0;  // how many times the held requests were let go
     std::map<std::string, Fault> faults;
     std::vector<LoggedRequest> log;
 
@@ -120,6 +124,11 @@ void Server::Impl::sleep(std::chrono::milliseconds delay) {
     stopSignal.wait_for(lock, delay, [&] { return stopping; });
 }
 
+void Server::Impl::hold(uint64_t heldAt) {
+    std::unique_lock lock(controlMutex);
+    stopSignal.wait(lock, [&] { return stopping || releases != heldAt; });
+}
+
 void Server::Impl::handle(const httplib::Request& request, httplib::Response& response) {
     if (request.path.rfind(adminPrefix, 0) == 0) {
         if (options.adminEndpoints && isLoopback(request.remote_addr)) return handleAdmin(request, response);
@@ -134,13 +143,16 @@ void Server::Impl::handle(const httplib::Request& request, httplib::Response& re
         entry.headers.assign(request.headers.begin(), request.headers.end());
     }
     std::optional<Fault> fault;
+    uint64_t heldAt = 0;
     {
         std::lock_guard lock(controlMutex);
         log.push_back(std::move(entry));
         fault = takeFault(request.path);
+        heldAt = releases;
     }
 
     if (fault) {
+        if (fault->held) hold(heldAt);
         if (fault->delay.count() > 0) sleep(fault->delay);
         if (fault->dropConnection) {
             // Closing the socket under the library makes its answer fail: the client gets nothing.
@@ -255,6 +267,10 @@ void Server::start() {
     http->set_tcp_nodelay(true);
     http->set_keep_alive_max_count(1000);
     http->set_keep_alive_timeout(5);
+    // A client on a busy machine may stall for seconds within a handshake (its first one loads the
+    // whole CA bundle) or a request: it is waited for as long as the client itself waits for us.
+    http->set_read_timeout(60, 0);
+    http->set_write_timeout(60, 0);
     auto handler = [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
         impl->handle(request, response);
     };
@@ -307,8 +323,21 @@ void Server::injectFault(const std::string& path, Fault fault) {
 }
 
 void Server::clearFaults() {
-    std::lock_guard lock(impl_->controlMutex);
-    impl_->faults.clear();
+    {
+        std::lock_guard lock(impl_->controlMutex);
+        impl_->faults.clear();
+    }
+    releaseHeld();
+}
+
+void Server::releaseHeld() {
+    {
+        std::lock_guard lock(impl_->controlMutex);
+        ++impl_->releases;
+        // A request still on its way to the server is let go as well.
+        for (auto& [path, fault] : impl_->faults) fault.held = false;
+    }
+    impl_->stopSignal.notify_all();
 }
 
 std::vector<LoggedRequest> Server::requestLog() const {
@@ -326,9 +355,12 @@ void Server::reset() {
         std::lock_guard lock(impl_->stateMutex);
         impl_->state.reset();
     }
-    std::lock_guard lock(impl_->controlMutex);
-    impl_->faults.clear();
-    impl_->log.clear();
+    {
+        std::lock_guard lock(impl_->controlMutex);
+        impl_->faults.clear();
+        impl_->log.clear();
+    }
+    releaseHeld();
 }
 
 std::optional<std::string> Server::lastOtp(const std::string& phone) const {

@@ -28,6 +28,7 @@ struct Fault {
     bool dropConnection = false;           // close the connection without an answer
     bool truncateBody = false;             // announce a longer body than is sent, send it, close
     int times = -1;                        // how many requests it applies to; -1: until cleared
+    bool held = false;                     // wait until releaseHeld(), clearFaults(), reset() or stop()
 };
 // Without status and body, a fault changes only the delivery of the endpoint's own answer. A client
 // may retry a GET that got nothing on a reused connection once: drop faults meant to be seen by a
@@ -64,7 +65,11 @@ public:
     static std::vector<std::string> hostNames();
 
     void injectFault(const std::string& path, Fault fault);
+    // Clearing the faults also lets the held requests go on.
     void clearFaults();
+    // Lets every held request go on, those still on their way to the server too: the faults in
+    // place hold no more (a test orders events this way, not by delays).
+    void releaseHeld();
 
     std::vector<LoggedRequest> requestLog() const;
     void clearRequestLog();

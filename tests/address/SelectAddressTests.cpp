@@ -57,10 +57,12 @@ protected:
         choose("Quận Cầu Giấy");
         choose("Phường Dịch Vọng");
     }
-    void delayAreaReplies(const std::string& path) {
-        devserver::Fault slow;
-        slow.delay = std::chrono::milliseconds(400);
-        server().injectFault(path, slow);
+    // The next list of `path` is held on its way until the server releases it.
+    void holdAreaReply(const std::string& path) {
+        devserver::Fault held;
+        held.held = true;
+        held.times = 1;
+        server().injectFault(path, held);
     }
     std::string stepText(quelvo::ABCView& step) { return step.label()->text().value_or(""); }
 
@@ -190,12 +192,16 @@ TEST_F(AreaPicker, StartingOverOnALaterTurnShowsTheProvincesAndForgetsTheChoice)
 
 TEST_F(AreaPicker, AReplyFromBeforeStartingOverIsDropped) {
     choose("Thành phố Hà Nội");
-    delayAreaReplies("/area/ward");
+    holdAreaReply("/area/ward");
     ASSERT_TRUE(driver.tap("Quận Ba Đình"));
     ASSERT_TRUE(driver.tap("Thiết lập lại"));
     driver.runOneTurn();
     ASSERT_EQ(picker->stepSelectAddress(), StepSelectAddress::province);
-    choose("Thành phố Đà Nẵng");
+    // The wards of Ba Đình come back only once Đà Nẵng's districts are listed.
+    ASSERT_TRUE(driver.tap("Thành phố Đà Nẵng"));
+    ASSERT_TRUE(waitFor([&] { return !listed().empty(); }));
+    server().releaseHeld();
+    settle();
     EXPECT_EQ(listed(), (std::vector<std::string>{"Quận Hải Châu", "Quận Sơn Trà", "Quận Ngũ Hành Sơn"}));
     EXPECT_EQ(stepText(*picker->labelProvince()), "Thành phố Đà Nẵng");
     EXPECT_FALSE(driver.isVisible(*picker->labelDistrict())) << "the wards of Ba Đình never arrive";
@@ -206,7 +212,7 @@ TEST_F(AreaPicker, AReplyFromBeforeStartingOverIsDropped) {
 }
 
 TEST_F(AreaPicker, RowsCannotBeChosenWhileAListIsOnItsWayNorOutsideTheList) {
-    delayAreaReplies("/area/district");
+    holdAreaReply("/area/district");
     ASSERT_TRUE(driver.tap("Thành phố Cần Thơ"));
     EXPECT_TRUE(listed().empty());
     // The table's own entry point, as a row still drawn by a slow display would reach it.
@@ -214,6 +220,7 @@ TEST_F(AreaPicker, RowsCannotBeChosenWhileAListIsOnItsWayNorOutsideTheList) {
     picker->didSelectRowAt(*picker->tableView(), {3, 0});
     EXPECT_EQ(picker->stepSelectAddress(), StepSelectAddress::district);
     EXPECT_FALSE(picker->wardDistrictData()->DistrictID);
+    server().releaseHeld();
     settle();
     EXPECT_EQ(listed(), (std::vector<std::string>{"Quận Ninh Kiều", "Quận Cái Răng"}));
     picker->didSelectRowAt(*picker->tableView(), {2, 0});

@@ -151,14 +151,15 @@ TEST_F(RequestRoad, ABodyNestedTooDeeplyIsUndecodableAndLoggedWithoutContent) {
 }
 
 TEST_F(RequestRoad, AnswersMayArriveInAnotherOrderThanTheRequests) {
-    // Long enough that the second request's own connection set-up cannot outlast it on a busy machine.
-    server().injectFault("/customer/verify",
-                         devserver::Fault{.status = 200, .body = "{}", .delay = std::chrono::milliseconds(3000)});
+    // The first is held until the second has been answered.
+    server().injectFault("/customer/verify", devserver::Fault{.status = 200, .body = "{}", .times = 1, .held = true});
     std::vector<std::string> arrivals;
     APIController::request<ResponseOTP>(APIManager::verifyCustomerOtp(), std::nullopt,
                                         [&](auto, auto) { arrivals.push_back("slow"); });
     APIController::request<ResponseOTP>(APIManager::resetPassword("0901234567"), std::nullopt,
                                         [&](auto, auto) { arrivals.push_back("fast"); });
+    ASSERT_TRUE(waitFor([&] { return arrivals.size() == 1; }));
+    server().releaseHeld();
     ASSERT_TRUE(waitFor([&] { return arrivals.size() == 2; }));
     EXPECT_EQ(arrivals, (std::vector<std::string>{"fast", "slow"}));
 }

@@ -123,11 +123,12 @@ TEST_F(BookingHome, WithoutAHotelListTheSearchStillOpensTheRoomList) {
 }
 
 TEST_F(BookingHome, TheHotelListLocksTheScreenUntilItsAnswerIsShown) {
-    server().injectFault("/booking/hotels", devserver::Fault{.delay = std::chrono::milliseconds(300)});
+    server().injectFault("/booking/hotels", devserver::Fault{.times = 1, .held = true});
     auto home = scene<quelvo::HomeBookingViewController>("HomeBookingViewController");
     navigation->pushViewController(home, false);
     loop().runOneTurn();
     EXPECT_FALSE(driver.tap("Tìm kiếm")) << "locked while the list loads";
+    server().releaseHeld();
     settle();
     EXPECT_EQ(text(home->destinationValueLabel), "Khách sạn Sông Hàn Đà Nẵng");
     ASSERT_TRUE(tap("Tìm kiếm"));

@@ -95,11 +95,13 @@ TEST_F(HomePresenterTest, StoresNearestFirstAndThoseWithoutBothCoordinatesLast) 
 TEST_F(HomePresenterTest, OnlyTheLatestProductRequestIsShown) {
     auto presenter = loadStartUp();
     settle();
-    server().injectFault("/product/vrk/bycategory", {.delay = std::chrono::milliseconds(300)});
+    server().injectFault("/product/vrk/bycategory", {.times = 1, .held = true});
     presenter->requestProductByCategory(5);
     presenter->requestProductForYou();
+    ASSERT_TRUE(waitFor([&] { return !view->reloads.empty(); }));
+    server().releaseHeld();
     settle();
-    ASSERT_EQ(view->reloads.size(), 1u) << "the slower answer to the earlier chip is dropped";
+    ASSERT_EQ(view->reloads.size(), 1u) << "the later answer to the earlier chip is dropped";
     EXPECT_EQ(idsOf(view->reloads[0]), fixtureIDs("ForYou"));
     EXPECT_EQ(targets("/product/vrk/bycategory").size(), 1u);
 

@@ -66,13 +66,14 @@ protected:
 };
 
 TEST_F(HomeScreen, SignedOutStartUpFillsThePageAndKeepsTheOverlayUntilTheProductsArrive) {
-    server().injectFault("/product/vrk/foryou", {.delay = std::chrono::milliseconds(300)});
+    server().injectFault("/product/vrk/foryou", {.times = 1, .held = true});
     open(false);
     EXPECT_TRUE(ui::ProgressHUD::isVisible());
     ASSERT_TRUE(waitFor([&] { return !targets("/product/vrk/foryou").empty(); }));
     loop().runOneTurn();
     EXPECT_TRUE(ui::ProgressHUD::isVisible()) << "the start-up lists are in, the customer's products are not";
     EXPECT_FALSE(home().view()->isUserInteractionEnabled());
+    server().releaseHeld();
     settle();
     EXPECT_FALSE(ui::ProgressHUD::isVisible());
     EXPECT_TRUE(home().view()->isUserInteractionEnabled());

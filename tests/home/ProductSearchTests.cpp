@@ -165,23 +165,27 @@ TEST_F(ProductSearch, APageThatBringsNothingEndsTheList) {
 }
 
 TEST_F(ProductSearch, AnswersToAnOlderQueryNeverShow) {
-    // The opening page is slow; the typed text is answered first.
-    server().injectFault(searchPath, {.delay = std::chrono::milliseconds(400), .times = 1});
+    // The opening page is held; the typed text is answered first.
+    server().injectFault(searchPath, {.times = 1, .held = true});
     screen = std::make_shared<HomeSearchViewController>(false);
     navigation->pushViewController(screen, true);
     driver.advance(1);
     ASSERT_TRUE(ui::testing::type(driver, std::shared_ptr<ui::View>(field()), "áo"));
     driver.advance(1.5);
+    ASSERT_TRUE(waitFor([&] { return rows().size() == 10u; }));
+    server().releaseHeld();
     settle();
     EXPECT_EQ(rows().size(), 10u);
     for (const auto& product : rows()) EXPECT_NE(product.Name->find("Áo"), std::string::npos) << *product.Name;
 
     // A page on its way when a new text is searched is not added to the new text's list.
-    server().injectFault(searchPath, {.delay = std::chrono::milliseconds(400), .times = 1});
+    server().injectFault(searchPath, {.times = 1, .held = true});
     ui::testing::scrollToEnd(driver, screen->collectionView());
     ASSERT_TRUE(ui::testing::clear(driver, std::shared_ptr<ui::View>(field())));
     ASSERT_TRUE(ui::testing::type(driver, std::shared_ptr<ui::View>(field()), "quần"));
     driver.advance(1.5);
+    ASSERT_TRUE(waitFor([&] { return rows().size() == 1u; }));
+    server().releaseHeld();
     settle();
     const auto asked = searches();
     EXPECT_NE(std::find(asked.begin(), asked.end(), "/product/vrk/search?key=" + ao + "&page=1"), asked.end())

@@ -171,8 +171,8 @@ TEST_F(SessionTest, CompletionRunsOnceOnALaterMainLoopTurn) {
 
 TEST_F(SessionTest, AnswersArriveInTheOrderTheyComeBack) {
     devserver::Fault slow = answer(200, "slow");
-    // Wide enough that a cold TLS handshake for the second request on a loaded machine still wins.
-    slow.delay = std::chrono::milliseconds(2000);
+    slow.held = true;  // until the fast one is in
+    slow.times = 1;
     server().injectFault("/net/slow", slow);
     server().injectFault("/net/fast", answer(200, "fast"));
     std::vector<std::string> arrivals;
@@ -181,6 +181,8 @@ TEST_F(SessionTest, AnswersArriveInTheOrderTheyComeBack) {
             arrivals.push_back(response.data.value_or("?"));
         });
     }
+    ASSERT_TRUE(waitFor([&] { return arrivals.size() == 1; }));
+    server().releaseHeld();
     ASSERT_TRUE(waitFor([&] { return arrivals.size() == 2; }));
     EXPECT_EQ(arrivals, (std::vector<std::string>{"fast", "slow"}));
 }

@@ -223,10 +223,11 @@ TEST_F(OrderList, AReusedCardWhoseOrderHasNoPictureKeepsThePlaceholder) {
     json pictured = order("P", 1);
     pictured["OrderDetails"][0]["Thumbnail"] = picture;
     serveOrders(json::array({pictured, order("PAID", 6)}));
-    // The processing order's picture is still on its way when the paid tab takes over its card.
-    devserver::Fault slow;
-    slow.delay = std::chrono::milliseconds(300);
-    server().injectFault("/static/product-501.png", slow);
+    // The processing order's picture is held on its way until the paid tab has taken over its card.
+    devserver::Fault held;
+    held.held = true;
+    held.times = 1;
+    server().injectFault("/static/product-501.png", held);
 
     auto list = std::make_shared<MyOrderViewController>();
     navigation->pushViewController(list, false);
@@ -248,6 +249,7 @@ TEST_F(OrderList, AReusedCardWhoseOrderHasNoPictureKeepsThePlaceholder) {
     ASSERT_TRUE(waitFor(showsOrder("PAID, , , ")));
     EXPECT_EQ(firstCard(), card) << "the same card, reused";
 
+    server().releaseHeld();
     ASSERT_TRUE(waitFor([&] { return quelvo::imageCacheQuelvo().object(picture) != nullptr; })) << "the picture arrived";
     settle();
     EXPECT_EQ(driver.imageName(*card->productImageView()), "img_empty.png") << "not the earlier order's picture";
@@ -300,7 +302,7 @@ TEST_F(OrderList, AnAnswerOlderThanTheListShownIsDropped) {
     ASSERT_TRUE(signIn());
     devserver::Fault slow;
     slow.body = json::array({order("OLD", 1)}).dump();
-    slow.delay = std::chrono::milliseconds(400);
+    slow.held = true;
     slow.times = 1;
     server().injectFault("/order/gets", slow);
     auto list = std::make_shared<MyOrderViewController>();
@@ -312,6 +314,7 @@ TEST_F(OrderList, AnAnswerOlderThanTheListShownIsDropped) {
     ASSERT_TRUE(waitFor([&] { return !addresses(*list).empty(); }));
     EXPECT_EQ(addresses(*list), (Texts{seededAddress}));
     EXPECT_FALSE(ui::ProgressHUD::isVisible()) << "the first answer hides the overlay";
+    server().releaseHeld();
     settle();
     EXPECT_EQ(addresses(*list), (Texts{seededAddress})) << "the slow, older answer came last";
 }

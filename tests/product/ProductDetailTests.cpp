@@ -291,7 +291,8 @@ TEST_F(ProductDetail, WithoutAnIDTheScreenAsksForProductMinusOne) {
 
 TEST_F(ProductDetail, AReleasedScreenIsDestroyedAndIgnoresItsAnswerAndTheKeyboard) {
     devserver::Fault slow;
-    slow.delay = std::chrono::milliseconds(200);
+    slow.held = true;
+    slow.times = 1;
     server().injectFault("/product/detail", slow);
     std::weak_ptr<HomeDetailViewController> weak;
     {
@@ -307,6 +308,7 @@ TEST_F(ProductDetail, AReleasedScreenIsDestroyedAndIgnoresItsAnswerAndTheKeyboar
     foundation::NotificationCenter::shared().post(ui::keyboardWillShowNotification, nullptr,
                                                   foundation::Notification::UserInfo{
                                                       {ui::keyboardFrameEndUserInfoKey, ui::Rect{0, 476, 375, 336}}});
+    server().releaseHeld();
     settle();
     EXPECT_EQ(server().requestLog().size(), 1u) << "the answer came";
     EXPECT_EQ(driver.findByText(HomeDetailViewController::loadFailureMessage), nullptr);
