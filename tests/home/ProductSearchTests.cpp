@@ -169,6 +169,8 @@ TEST_F(ProductSearch, AnswersToAnOlderQueryNeverShow) {
     server().injectFault(searchPath, {.times = 1, .held = true});
     screen = std::make_shared<HomeSearchViewController>(false);
     navigation->pushViewController(screen, true);
+    // Requests on separate connections reach the server in any order: the held one must be there first.
+    ASSERT_TRUE(waitFor([&] { return searches().size() == 1u; }));
     driver.advance(1);
     ASSERT_TRUE(ui::testing::type(driver, std::shared_ptr<ui::View>(field()), "áo"));
     driver.advance(1.5);
@@ -180,7 +182,9 @@ TEST_F(ProductSearch, AnswersToAnOlderQueryNeverShow) {
 
     // A page on its way when a new text is searched is not added to the new text's list.
     server().injectFault(searchPath, {.times = 1, .held = true});
+    const size_t searched = searches().size();
     ui::testing::scrollToEnd(driver, screen->collectionView());
+    ASSERT_TRUE(waitFor([&] { return searches().size() == searched + 1; }));
     ASSERT_TRUE(ui::testing::clear(driver, std::shared_ptr<ui::View>(field())));
     ASSERT_TRUE(ui::testing::type(driver, std::shared_ptr<ui::View>(field()), "quần"));
     driver.advance(1.5);

@@ -307,6 +307,8 @@ TEST_F(OrderList, AnAnswerOlderThanTheListShownIsDropped) {
     server().injectFault("/order/gets", slow);
     auto list = std::make_shared<MyOrderViewController>();
     navigation->pushViewController(list, false);
+    // Requests on separate connections reach the server in any order: the held one must be there first.
+    ASSERT_TRUE(waitFor([&] { return requestsTo("/order/gets") == 1; }));
     comeBackTo();
     // The second is sent before the first, slow one answers.
     ASSERT_TRUE(waitFor([&] { return requestsTo("/order/gets") == 2; }));
