@@ -434,12 +434,6 @@ void Session::request(Request request, std::function<void(Response)> completion)
         std::string line = value.empty() ? name + ";" : name + ": " + value;
         transfer->headers = curl_slist_append(transfer->headers, line.c_str());
     }
-    if (request.method != HTTPMethod::GET) {
-        // On a reused connection that the server has just closed, curl sends the request again
-        // unseen, whatever its method: an order or an OTP would go out twice. A new connection
-        // fails once instead, and the caller sees that failure. It is kept for later requests.
-        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-    }
     if (request.method == HTTPMethod::GET) {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         if (hasBody) {
@@ -448,6 +442,10 @@ void Session::request(Request request, std::function<void(Response)> completion)
             curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
         }
     } else {
+        // On a reused connection that the server has just closed, curl sends the request again
+        // unseen, whatever its method: an order or an OTP would go out twice. A new connection
+        // fails once instead, and the caller sees that failure. It is kept for later requests.
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
         // Other methods always state their length (0 without a body), so a server knows where the request ends.
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
