@@ -163,6 +163,7 @@ void Server::Impl::handle(const httplib::Request& request, httplib::Response& re
             response.status = fault->status.value_or(200);
             response.body = fault->body.value_or("");
             response.set_header("Content-Type", "application/json; charset=utf-8");
+            if (fault->location) response.set_header("Location", *fault->location);
             if (fault->truncateBody) truncate(response);
             return;
         }
@@ -197,6 +198,7 @@ void Server::Impl::handleAdmin(const httplib::Request& request, httplib::Respons
         try {
             if (body->contains("status")) fault.status = body->at("status").get<int>();
             if (body->contains("body")) fault.body = body->at("body").get<std::string>();
+            if (body->contains("location")) fault.location = body->at("location").get<std::string>();
             fault.delay = std::chrono::milliseconds(body->value("delayMs", 0));
             fault.dropConnection = body->value("dropConnection", false);
             fault.truncateBody = body->value("truncateBody", false);
@@ -274,6 +276,16 @@ void Server::start() {
     auto handler = [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
         impl->handle(request, response);
     };
+    // A request that states no length and is not chunked has no body. The library would read one
+    // until the connection ends, so such a request is answered before it starts reading.
+    http->set_pre_routing_handler([impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
+        const bool bodyRead = request.method == "POST" || request.method == "PUT" || request.method == "PATCH" ||
+                              request.method == "DELETE";
+        if (!bodyRead || request.has_header("Content-Length") || request.has_header("Transfer-Encoding"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        impl->handle(request, response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
     http->Get(".*", handler);
     http->Post(".*", handler);
     http->Put(".*", handler);

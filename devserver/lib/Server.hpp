@@ -24,6 +24,7 @@ struct LoggedRequest {
 struct Fault {
     std::optional<int> status{};           // answer with this status
     std::optional<std::string> body{};     // answer with these raw bytes (may be empty or not UTF-8)
+    std::optional<std::string> location{}; // with a 3xx status: where the answer redirects to
     std::chrono::milliseconds delay{0};    // wait before answering (alone: then the endpoint answers)
     bool dropConnection = false;           // close the connection without an answer
     bool truncateBody = false;             // announce a longer body than is sent, send it, close
@@ -42,7 +43,8 @@ public:
         int port = 0;                 // 0: an ephemeral port
         std::string dataDirectory;    // fixtures; empty: the bundled devserver/data
         // The /__admin/ API for out-of-process tests and the demo, answered to loopback clients only:
-        //   POST /__admin/faults {"path", "status", "body", "delayMs", "dropConnection", "truncateBody", "times"}
+        //   POST /__admin/faults {"path", "status", "body", "location", "delayMs", "dropConnection",
+        //                         "truncateBody", "times"}
         //   DELETE /__admin/faults, GET|DELETE /__admin/requests, POST /__admin/reset,
         //   GET /__admin/otp?phone=... → {"OTP": ...}
         bool adminEndpoints = false;
