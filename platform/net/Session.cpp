@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
@@ -34,6 +35,7 @@ std::string rawValue(HTTPMethod method) {
 namespace {
 
 constexpr long requestTimeoutSeconds = 60;
+constexpr long maxRedirects = 16;
 constexpr const char* emptyBodyText = "Response could not be serialized, input data was nil or zero length.";
 constexpr const char* transferFailurePrefix = "URLSessionTask failed with error: ";
 
@@ -88,6 +90,33 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b) {
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
     }
     return true;
+}
+
+bool names(const HTTPHeaders& headers, const std::string& name) {
+    return std::any_of(headers.begin(), headers.end(), [&](const auto& header) { return equalsIgnoringCase(header.first, name); });
+}
+
+// "scheme://host:port" of an absolute URL, the port always written; nothing for text that is not one.
+std::optional<std::string> originOf(const std::string& url) {
+    CURLU* parts = curl_url();
+    if (!parts) return std::nullopt;
+    std::optional<std::string> origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        std::string text = std::string(scheme) + "://" + host + ":" + port;
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        origin = std::move(text);
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parts);
+    return origin;
 }
 
 // A header line that could end the header block or start another one would let a value rewrite the request.
@@ -167,6 +196,16 @@ std::optional<std::string> readFile(const std::string& path) {
 }  // namespace
 
 struct Session::Impl {
+    // What the next hop of a request that changes state is made from.
+    struct Hops {
+        HTTPMethod method = HTTPMethod::POST;
+        HTTPHeaders headers;      // the caller's, with the Content-Type that goes with the body
+        bool hasBody = false;
+        std::string firstOrigin;  // scheme://host:port of the first hop
+        int followed = 0;         // redirects followed so far
+        bool usedTLS = false;     // some hop went over TLS
+    };
+
     struct Transfer {
         CURL* easy = nullptr;
         curl_slist* headers = nullptr;
@@ -177,6 +216,8 @@ struct Session::Impl {
         size_t maxBytes = 0;  // 0: no limit
         bool tooLarge = false;
         std::optional<std::string> presetError;  // fails without a transfer (dataTask with a bad URL)
+        // Set for a request that changes state: its redirects are followed here, one transfer a hop.
+        std::optional<Hops> hops;
         std::function<void(Response)> completion;
         std::function<void(std::optional<std::string>, std::optional<std::string>)> dataCompletion;
 
@@ -257,7 +298,7 @@ struct Session::Impl {
         // A redirect never leaves TLS once it was used: headers such as the bearer token go along.
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 16L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -283,6 +324,98 @@ struct Session::Impl {
         for (const auto& entry : hostMappings) transfer->connectTo = curl_slist_append(transfer->connectTo, entry.c_str());
         if (transfer->connectTo) curl_easy_setopt(easy, CURLOPT_CONNECT_TO, transfer->connectTo);
         return transfer;
+    }
+
+    // Sets the method, the body and the header lines on a transfer made by makeTransfer.
+    static void setRequest(Transfer& transfer, HTTPMethod method, const HTTPHeaders& headers, std::string body,
+                           bool hasBody) {
+        CURL* easy = transfer.easy;
+        transfer.body = std::move(body);
+        for (const auto& [name, value] : headers) {
+            // curl drops a header given as "Name:" with no value; "Name;" sends it empty.
+            std::string line = value.empty() ? name + ";" : name + ": " + value;
+            transfer.headers = curl_slist_append(transfer.headers, line.c_str());
+        }
+        if (method == HTTPMethod::GET) {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            if (hasBody) {
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str());
+                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
+            }
+        } else {
+            // Other methods always state their length (0 without a body), so a server knows where the request ends.
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str());
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, rawValue(method).c_str());
+            if (!hasBody && !names(headers, "Content-Type"))
+                transfer.headers = curl_slist_append(transfer.headers, "Content-Type:");
+        }
+        if (transfer.hops) {
+            // On a reused connection that the server has just closed, curl sends the request again
+            // unseen, whatever its method: an order or an OTP would go out twice. A new connection
+            // fails once instead, and the caller sees that failure; it is kept for later requests.
+            // curl would take a pooled connection for the hop after a redirect, so each hop is a
+            // transfer of its own, made by redirected().
+            curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        }
+        if (transfer.headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    }
+
+    // The next hop when a request that changes state was answered with a redirect, or nothing when
+    // the transfer's outcome is its answer (a refused redirect is then set as its error). 307 and 308
+    // keep the method and body; 303 makes a GET without a body, and so do 301 and 302 of a POST.
+    std::unique_ptr<Transfer> redirected(Transfer& transfer, CURLcode result) {
+        if (!transfer.hops || result != CURLE_OK) return nullptr;
+        long status = 0;
+        char* location = nullptr;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+        const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        if (!redirect || !location) return nullptr;
+        Hops& hops = *transfer.hops;
+        if (hops.followed >= maxRedirects) {
+            transfer.presetError = transferFailurePrefix + describe(CURLE_TOO_MANY_REDIRECTS);
+            return nullptr;
+        }
+        const std::string url = location;
+        const auto origin = originOf(url);
+        const bool https = origin && origin->rfind("https://", 0) == 0;
+        // TLS is never left once used: the headers (the bearer token among them) go along.
+        if (!origin || (!https && (hops.usedTLS || origin->rfind("http://", 0) != 0))) {
+            transfer.presetError = transferFailurePrefix + describe(CURLE_UNSUPPORTED_PROTOCOL);
+            return nullptr;
+        }
+        connectionsOpened += connectionsOf(transfer);
+
+        const bool keepsMethod = status == 307 || status == 308 || (status != 303 && hops.method != HTTPMethod::POST);
+        if (!keepsMethod) {
+            hops.method = HTTPMethod::GET;
+            hops.hasBody = false;
+            transfer.body.clear();
+            std::erase_if(hops.headers, [](const auto& header) { return equalsIgnoringCase(header.first, "Content-Type"); });
+        }
+        ++hops.followed;
+        hops.usedTLS = hops.usedTLS || https;
+        // Credentials go only to the origin they were given for.
+        HTTPHeaders headers = hops.headers;
+        if (*origin != hops.firstOrigin) {
+            std::erase_if(headers, [](const auto& header) {
+                return equalsIgnoringCase(header.first, "Authorization") || equalsIgnoringCase(header.first, "Cookie");
+            });
+        }
+        auto next = makeTransfer(url, https);
+        next->hops = std::move(hops);
+        next->completion = std::move(transfer.completion);
+        setRequest(*next, next->hops->method, headers, std::move(transfer.body), next->hops->hasBody);
+        return next;
+    }
+
+    static long connectionsOf(Transfer& transfer) {
+        long connects = 0;
+        if (transfer.easy) curl_easy_getinfo(transfer.easy, CURLINFO_NUM_CONNECTS, &connects);
+        return connects;
     }
 
     void enqueue(std::unique_ptr<Transfer> transfer) {
@@ -323,6 +456,12 @@ struct Session::Impl {
                 if (found == active.end()) continue;
                 auto transfer = std::move(found->second);
                 active.erase(found);
+                if (auto next = redirected(*transfer, result)) {
+                    CURL* hop = next->easy;
+                    active[hop] = std::move(next);
+                    curl_multi_add_handle(multi, hop);
+                    continue;
+                }
                 finish(std::move(transfer), result);
             }
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
@@ -333,12 +472,8 @@ struct Session::Impl {
 
     void finish(std::unique_ptr<Transfer> transfer, CURLcode result) {
         long status = 0;
-        long connects = 0;
-        if (transfer->easy) {
-            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
-            curl_easy_getinfo(transfer->easy, CURLINFO_NUM_CONNECTS, &connects);
-        }
-        connectionsOpened += connects;
+        if (transfer->easy) curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+        connectionsOpened += connectionsOf(*transfer);
 
         std::optional<std::string> failure = transfer->presetError;
         if (!failure && (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED)) failure = "The data exceeds the maximum allowed size.";
@@ -412,47 +547,22 @@ void Session::request(Request request, std::function<void(Response)> completion)
     const std::string& scheme = parsed->scheme();
 
     HTTPHeaders headers = request.headers.value_or(HTTPHeaders{});
-    bool hasContentType = false;
     for (const auto& [name, value] : headers) {
         if (!isSafeHeader(name, value)) {
             return fail(-1, std::string(transferFailurePrefix) + "A header of the request is not valid.");
         }
-        if (equalsIgnoringCase(name, "Content-Type")) hasContentType = true;
     }
-
-    auto transfer = impl_->makeTransfer(url, scheme == "https");
-    CURL* easy = transfer->easy;
-    transfer->completion = std::move(completion);
 
     bool hasBody = request.encoding == ParameterEncoding::jsonBody && request.parameters.has_value();
-    if (hasBody) {
-        transfer->body = jsonText(*request.parameters);
-        if (!hasContentType) headers.emplace_back("Content-Type", "application/json");
+    std::string body = hasBody ? jsonText(*request.parameters) : std::string();
+    if (hasBody && !names(headers, "Content-Type")) headers.emplace_back("Content-Type", "application/json");
+
+    auto transfer = impl_->makeTransfer(url, scheme == "https");
+    transfer->completion = std::move(completion);
+    if (request.method != HTTPMethod::GET) {
+        transfer->hops = Impl::Hops{request.method, headers, hasBody, originOf(url).value_or(""), 0, scheme == "https"};
     }
-    for (const auto& [name, value] : headers) {
-        // curl drops a header given as "Name:" with no value; "Name;" sends it empty.
-        std::string line = value.empty() ? name + ";" : name + ": " + value;
-        transfer->headers = curl_slist_append(transfer->headers, line.c_str());
-    }
-    if (request.method == HTTPMethod::GET) {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        if (hasBody) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
-        }
-    } else {
-        // On a reused connection that the server has just closed, curl sends the request again
-        // unseen, whatever its method: an order or an OTP would go out twice. A new connection
-        // fails once instead, and the caller sees that failure. It is kept for later requests.
-        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-        // Other methods always state their length (0 without a body), so a server knows where the request ends.
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, rawValue(request.method).c_str());
-        if (!hasBody && !hasContentType) transfer->headers = curl_slist_append(transfer->headers, "Content-Type:");
-    }
-    if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    Impl::setRequest(*transfer, request.method, headers, std::move(body), hasBody);
     impl_->enqueue(std::move(transfer));
 }
 

@@ -315,6 +315,113 @@ TEST_F(SessionTest, ARequestThatChangesStateIsSentOnceWhenItsConnectionDrops) {
     EXPECT_EQ(net::Session::shared().connectionsOpened(), opened);
 }
 
+devserver::Fault redirect(int status, std::string location) {
+    devserver::Fault fault = answer(status, "");
+    fault.location = std::move(location);
+    return fault;
+}
+
+// The hop after a redirect is a request of its own and would otherwise go out on a pooled
+// connection, and again on the next one when that dies.
+TEST_F(SessionTest, EachHopOfARedirectedRequestThatChangesStateIsSentOnce) {
+    devserver::Fault dropped;
+    dropped.dropConnection = true;
+    const std::pair<HTTPMethod, int> cases[] = {
+        {HTTPMethod::POST, 307}, {HTTPMethod::POST, 308}, {HTTPMethod::PUT, 307}, {HTTPMethod::DELETE, 308}};
+    for (const auto& [method, status] : cases) {
+        SCOPED_TRACE(net::rawValue(method) + " " + std::to_string(status));
+        server().clearFaults();
+        server().injectFault("/net/warm", answer(200, "ok"));
+        // Two GETs at once leave two kept-alive connections behind.
+        auto first = send(makeRequest(origin + "/net/warm"));
+        auto second = send(makeRequest(origin + "/net/warm"));
+        ASSERT_TRUE(waitFor([&] { return first->calls && second->calls; }));
+        server().injectFault("/net/moved", redirect(status, "/net/target"));
+        server().injectFault("/net/target", dropped);
+        server().clearRequestLog();
+
+        auto response = sendAndWait(
+            makeRequest(origin + "/net/moved", method, nlohmann::json{{"a", 1}}, ParameterEncoding::jsonBody));
+        EXPECT_EQ(response.error, connectionLost);
+        auto log = server().requestLog();
+        ASSERT_EQ(log.size(), 2u);
+        for (size_t i = 0; i < log.size(); ++i) {
+            EXPECT_EQ(log[i].method, net::rawValue(method));
+            EXPECT_EQ(log[i].body, R"({"a":1})");
+        }
+        EXPECT_EQ(log[0].target, "/net/moved");
+        EXPECT_EQ(log[1].target, "/net/target");
+    }
+}
+
+TEST_F(SessionTest, ARedirectKeepsTheMethodOrMakesAGetAsItsStatusSays) {
+    struct Case {
+        HTTPMethod method;
+        int status;
+        std::string method2;  // of the second hop; a GET goes without the body
+    };
+    const Case cases[] = {
+        {HTTPMethod::POST, 303, "GET"},   {HTTPMethod::PUT, 303, "GET"},   {HTTPMethod::DELETE, 303, "GET"},
+        {HTTPMethod::POST, 301, "GET"},   {HTTPMethod::POST, 302, "GET"},  {HTTPMethod::PUT, 301, "PUT"},
+        {HTTPMethod::DELETE, 302, "DELETE"}, {HTTPMethod::POST, 307, "POST"}, {HTTPMethod::PUT, 308, "PUT"},
+    };
+    const net::HTTPHeaders headers = {{"UserName", "0901234567"}, {"Authorization", "Bearer t"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(net::rawValue(c.method) + " " + std::to_string(c.status));
+        server().clearFaults();
+        server().injectFault("/net/moved", redirect(c.status, origin + "/net/target?x=1"));
+        server().injectFault("/net/target", answer(200, "done"));
+        server().clearRequestLog();
+        auto response = sendAndWait(makeRequest(origin + "/net/moved", c.method, nlohmann::json{{"a", 1}},
+                                                ParameterEncoding::jsonBody, headers));
+        EXPECT_EQ(response.statusCode, 200);
+        EXPECT_EQ(response.data, "done");
+        auto log = server().requestLog();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[1].method, c.method2);
+        EXPECT_EQ(log[1].target, "/net/target?x=1");
+        const bool get = c.method2 == "GET";
+        EXPECT_EQ(log[1].body, get ? "" : R"({"a":1})");
+        EXPECT_EQ(header(log[1], "Content-Type"), get ? std::nullopt : std::optional<std::string>("application/json"));
+        EXPECT_EQ(header(log[1], "Authorization"), "Bearer t") << "the same origin";
+        EXPECT_EQ(header(log[1], "UserName"), "0901234567");
+    }
+}
+
+// The rules curl applies to the redirects it follows (GET) hold for those followed hop by hop.
+TEST_F(SessionTest, RedirectsNeverLeaveTLSNorTakeCredentialsElsewhereNorGoOnForever) {
+    const std::string otherOrigin = "https://api.quelvo.example";
+    const net::HTTPHeaders headers = {{"UserName", "0901234567"}, {"Authorization", "Bearer t"}, {"Cookie", "c=1"}};
+    for (auto method : {HTTPMethod::GET, HTTPMethod::POST}) {
+        SCOPED_TRACE(net::rawValue(method));
+        auto sendMoved = [&] {
+            server().clearRequestLog();
+            return sendAndWait(makeRequest(origin + "/net/moved", method, {}, ParameterEncoding::jsonBody, headers));
+        };
+        server().clearFaults();
+        server().injectFault("/net/target", answer(200, "done"));
+
+        server().injectFault("/net/moved", redirect(307, otherOrigin + "/net/target"));
+        EXPECT_EQ(sendMoved().data, "done");
+        auto log = server().requestLog();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(header(log[1], "Host"), "api.quelvo.example");
+        EXPECT_EQ(header(log[1], "UserName"), "0901234567");
+        EXPECT_EQ(header(log[1], "Authorization"), std::nullopt);
+        EXPECT_EQ(header(log[1], "Cookie"), std::nullopt);
+
+        server().injectFault("/net/moved", redirect(307, "http://uat.quelvo.example/net/target"));
+        auto refused = sendMoved();
+        EXPECT_EQ(refused.error, "URLSessionTask failed with error: unsupported URL");
+        EXPECT_EQ(server().requestLog().size(), 1u);
+
+        server().injectFault("/net/moved", redirect(307, "/net/moved"));
+        auto endless = sendMoved();
+        EXPECT_EQ(endless.error, "URLSessionTask failed with error: too many HTTP redirects");
+        EXPECT_EQ(server().requestLog().size(), 17u) << "the request and 16 hops";
+    }
+}
+
 // Whatever a completion captured is let go on the main thread, before the loop reports idle: the
 // screens and presenters it may hold are not thread-safe. The CPUs are kept busy so that the
 // worker thread is often preempted right after handing an answer over.
