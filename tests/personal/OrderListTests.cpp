@@ -50,17 +50,24 @@ protected:
     }
     std::vector<std::shared_ptr<MyOrderCell>> cards(MyOrderViewController& list) {
         settle();
+        return cardsNow(list);
+    }
+    // The cards in view as the screen stands, without running the loop: settling would wait for a
+    // request the server holds.
+    std::vector<std::shared_ptr<MyOrderCell>> cardsNow(MyOrderViewController& list) {
+        window->layoutIfNeeded();
         std::vector<std::shared_ptr<MyOrderCell>> found;
         for (const auto& path : list.tableView()->indexPathsForVisibleRows())
             found.push_back(std::static_pointer_cast<MyOrderCell>(list.tableView()->cellForRow(path)));
         return found;
     }
-    // The shipping address of each card in view, top to bottom.
-    Texts addresses(MyOrderViewController& list) {
+    // The shipping address of each card, top to bottom.
+    static Texts addresses(const std::vector<std::shared_ptr<MyOrderCell>>& cards) {
         Texts texts;
-        for (const auto& card : cards(list)) texts.push_back(card->labelAddress()->text().value_or(""));
+        for (const auto& card : cards) texts.push_back(card->labelAddress()->text().value_or(""));
         return texts;
     }
+    Texts addresses(MyOrderViewController& list) { return addresses(cards(list)); }
     void selectTab(MyOrderViewController& list, int index) {
         ASSERT_TRUE(ui::testing::selectItem(driver, list.headerOrderTypeView()->collectionView(), {index, 0}));
         settle();
@@ -313,12 +320,12 @@ TEST_F(OrderList, AnAnswerOlderThanTheListShownIsDropped) {
     // The second is sent before the first, slow one answers.
     ASSERT_TRUE(waitFor([&] { return requestsTo("/order/gets") == 2; }));
 
-    ASSERT_TRUE(waitFor([&] { return !addresses(*list).empty(); }));
-    EXPECT_EQ(addresses(*list), (Texts{seededAddress}));
+    ASSERT_TRUE(waitFor([&] { return addresses(cardsNow(*list)) == Texts{seededAddress}; }));
     EXPECT_FALSE(ui::ProgressHUD::isVisible()) << "the first answer hides the overlay";
     server().releaseHeld();
     settle();
     EXPECT_EQ(addresses(*list), (Texts{seededAddress})) << "the slow, older answer came last";
+    EXPECT_NE(console.text().find("OLD"), std::string::npos) << "and was received";
 }
 
 TEST_F(OrderList, AFailedFetchKeepsTheListShownAndSaysSo) {
