@@ -23,9 +23,6 @@ namespace {
 constexpr std::string_view pngSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr std::string_view jpegSignature("\xFF\xD8\xFF", 3);
 
-// What one ancillary chunk or one zTXt/iCCP inflation may take, and how many unknown chunks are kept.
-constexpr png_alloc_size_t pngChunkMallocMax = 8u << 20;
-constexpr png_uint_32 pngChunkCacheMax = 128;
 // libjpeg's own working memory: enough for the coefficients of a progressive image at the pixel cap.
 constexpr long jpegMemoryLimit = 256L << 20;
 // A progressive JPEG may hold thousands of tiny scans, each a full pass of work.
@@ -87,9 +84,8 @@ public:
 };
 
 // The bytes of image data in the chunk list, or nothing when a chunk's declared length runs past
-// the end of the file. libpng allocates a text chunk's declared length before it reads any of it,
-// so the lengths are checked against what the file holds first; libpng reads every chunk up to
-// IEND, so a file refused here would fail there too.
+// the end of the file; libpng reads every chunk up to IEND, so a file refused here would fail there
+// too, only later.
 std::optional<uint64_t> pngImageDataBytes(std::string_view bytes) {
     const auto* data = reinterpret_cast<png_const_bytep>(bytes.data());
     uint64_t imageData = 0;
@@ -129,8 +125,11 @@ bool readPngHeader(PngReader& reader, PngLayout* layout) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &reader.source, readPngBytes);
     png_set_user_limits(png, ImageDecoder::maxDimension, ImageDecoder::maxDimension);
-    png_set_chunk_cache_max(png, pngChunkCacheMax);
-    png_set_chunk_malloc_max(png, pngChunkMallocMax);
+    // The decoder uses no text, colour profile, suggested palette or other ancillary chunk, so libpng
+    // passes over every chunk but IHDR, PLTE, tRNS, IDAT and IEND, before the image data and after
+    // it, without copying or inflating it: a zTXt chunk of a few KB inflates to megabytes. As no
+    // chunk is kept or inflated, libpng's limits on chunk memory and on kept chunks are not needed.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     layout->width = png_get_image_width(png, info);
     layout->height = png_get_image_height(png, info);

@@ -54,9 +54,11 @@ std::string fixture(const std::string& name) {
 std::atomic<bool> countingHeap{false};
 std::atomic<long long> liveHeap{0};
 std::atomic<long long> peakHeap{0};
+std::atomic<long long> allocatedHeap{0};
 
 void countMalloc(const volatile void*, size_t size) {
     if (!countingHeap) return;
+    allocatedHeap += static_cast<long long>(size);
     const long long now = liveHeap += static_cast<long long>(size);
     long long peak = peakHeap;
     while (now > peak && !peakHeap.compare_exchange_weak(peak, now)) {
@@ -69,18 +71,24 @@ void countFree(const volatile void* p) {
 }
 #endif
 
-// The most heap that `run` holds at once, counted through the address sanitizer's allocation hooks;
-// nothing where the build has no sanitizer to count with.
-std::optional<long long> heapPeakOf(const std::function<void()>& run) {
+struct HeapUse {
+    long long peak;       // the most held at once
+    long long allocated;  // every allocation added up: the memory work done, freed or not
+};
+
+// What `run` takes of the heap, counted through the address sanitizer's allocation hooks; nothing
+// where the build has no sanitizer to count with.
+std::optional<HeapUse> heapUseOf(const std::function<void()>& run) {
 #ifdef QUELVO_COUNTS_HEAP
     static const bool hooked = __sanitizer_install_malloc_and_free_hooks(countMalloc, countFree) != 0;
     if (hooked) {
         liveHeap = 0;
         peakHeap = 0;
+        allocatedHeap = 0;
         countingHeap = true;
         run();
         countingHeap = false;
-        return peakHeap.load();
+        return HeapUse{peakHeap.load(), allocatedHeap.load()};
     }
 #endif
     run();
@@ -192,10 +200,29 @@ TEST(Images, HostileFilesGiveNoImage) {
         ASSERT_LT(bytes.size(), 1024u) << name;
         std::shared_ptr<const Image> image;
         const std::string_view data = bytes;
-        const auto peak = heapPeakOf([&] { image = Image::fromData(data); });
+        const auto heap = heapUseOf([&] { image = Image::fromData(data); });
         EXPECT_EQ(image, nullptr) << name;
-        if (peak) {
-            EXPECT_LT(*peak, 16 << 20) << name;
+        if (heap) {
+            EXPECT_LT(heap->peak, 16 << 20) << name;
+        }
+    }
+}
+
+// The decoder uses no text, so compressed text chunks cost their own bytes and little more: libpng
+// would inflate each to 8 MB and keep it. Time is for the benchmark to show; the bytes allocated in
+// all show the work (2 GB for 200 such chunks, had they been inflated).
+TEST(Images, TextChunksAreSkippedUninflated) {
+    for (int chunks : {200, 40}) {
+        const std::string name = std::to_string(chunks) + " text chunks";
+        const std::string bytes = testimages::pngWithTextChunks(chunks);
+        std::shared_ptr<const Image> image;
+        const auto heap = heapUseOf([&] { image = Image::fromData(bytes); });
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->size(), (ui::Size{1, 1})) << name;
+        EXPECT_EQ(image->pixel(0, 0), (Pixel{0, 0, 255, 128})) << name;
+        if (heap) {
+            EXPECT_LT(heap->peak, 64 << 20) << name;
+            EXPECT_LT(heap->allocated, 1 << 20) << name;
         }
     }
 }
