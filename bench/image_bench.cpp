@@ -79,8 +79,9 @@ BENCHMARK(BM_DecodeBehindTextChunks)->Arg(40)->Arg(200)->Unit(benchmark::kMillis
 
 void BM_RefuseHostileFiles(benchmark::State& state) {
     std::vector<std::string> files;
+    // The folders below hold valid pictures.
     for (const auto& entry : fs::directory_iterator(fs::path(QUELVO_TEST_FIXTURES) / "images"))
-        files.push_back(readFile(entry.path()));
+        if (entry.is_regular_file()) files.push_back(readFile(entry.path()));
     state.counters["files"] = double(files.size());
     decodeAll(state, files);
 }

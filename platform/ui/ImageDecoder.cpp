@@ -33,13 +33,19 @@ constexpr uint64_t deflateMaxExpansion = 1032;
 // that codes it).
 constexpr uint64_t jpegMaxBlocksPerByte = 8;
 
-// What the decoded pixels may take for each byte of the file: a few hundred bytes of a 1-bit PNG
-// can otherwise claim tens of megabytes and inflate every row of it before the damage at its end
-// shows. Only huge, nearly blank images are this compressible; a file under 1 KB stays under 16 MB.
+// Decoded pixels up to this size are never refused for how few bytes the file holds: optimizers
+// store a flat banner, tile or transparent overlay of this size in a few hundred bytes, well past
+// the ratio below, and every other decoder shows them. 2048×2048 RGBA.
+constexpr uint64_t pixelBytesAlwaysAffordable = 16u << 20;
+// Above that, what the decoded pixels may take for each byte of the file: a few hundred bytes of a
+// 1-bit PNG can otherwise claim tens of megabytes and inflate every row of it before the damage at
+// its end shows. Only huge, nearly blank images are this compressible. Together the two rules hold a
+// file under 1 KB to 16 MB of pixels.
 constexpr uint64_t maxPixelBytesPerFileByte = 16384;
 
 bool affordable(uint64_t width, uint64_t height, size_t fileBytes) {
-    return width * height * 4 <= maxPixelBytesPerFileByte * uint64_t(fileBytes);
+    const uint64_t pixelBytes = width * height * 4;
+    return pixelBytes <= pixelBytesAlwaysAffordable || pixelBytes <= maxPixelBytesPerFileByte * uint64_t(fileBytes);
 }
 
 bool fits(unsigned long width, unsigned long height) {
