@@ -1,5 +1,5 @@
-// Decoding what the module shows (its own bundle's PNGs, a photo-sized PNG and JPEG) and refusing
-// the hostile files of the image tests, each under 1 KB.
+// Decoding what the module shows (its own bundle's PNGs, a photo-sized PNG and JPEG), a tiny PNG
+// behind many compressed text chunks, and refusing the hostile files of the image tests, each under 1 KB.
 #include "platform/ui/Bundle.hpp"
 #include "platform/ui/ImageDecoder.hpp"
 #include "tests/ui_views/TestImages.hpp"
@@ -71,10 +71,17 @@ void BM_DecodeBundleImages(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeBundleImages)->Unit(benchmark::kMillisecond);
 
+// A 1×1 PNG behind so many zTXt and iTXt chunks, each inflating to 8 MB.
+void BM_DecodeBehindTextChunks(benchmark::State& state) {
+    decodeAll(state, {testimages::pngWithTextChunks(int(state.range(0)))});
+}
+BENCHMARK(BM_DecodeBehindTextChunks)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
+
 void BM_RefuseHostileFiles(benchmark::State& state) {
     std::vector<std::string> files;
+    // The folders below hold valid pictures.
     for (const auto& entry : fs::directory_iterator(fs::path(QUELVO_TEST_FIXTURES) / "images"))
-        files.push_back(readFile(entry.path()));
+        if (entry.is_regular_file()) files.push_back(readFile(entry.path()));
     state.counters["files"] = double(files.size());
     decodeAll(state, files);
 }

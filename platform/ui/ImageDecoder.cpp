@@ -23,9 +23,6 @@ namespace {
 constexpr std::string_view pngSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr std::string_view jpegSignature("\xFF\xD8\xFF", 3);
 
-// What one ancillary chunk or one zTXt/iCCP inflation may take, and how many unknown chunks are kept.
-constexpr png_alloc_size_t pngChunkMallocMax = 8u << 20;
-constexpr png_uint_32 pngChunkCacheMax = 128;
 // libjpeg's own working memory: enough for the coefficients of a progressive image at the pixel cap.
 constexpr long jpegMemoryLimit = 256L << 20;
 // A progressive JPEG may hold thousands of tiny scans, each a full pass of work.
@@ -36,13 +33,19 @@ constexpr uint64_t deflateMaxExpansion = 1032;
 // that codes it).
 constexpr uint64_t jpegMaxBlocksPerByte = 8;
 
-// What the decoded pixels may take for each byte of the file: a few hundred bytes of a 1-bit PNG
-// can otherwise claim tens of megabytes and inflate every row of it before the damage at its end
-// shows. Only huge, nearly blank images are this compressible; a file under 1 KB stays under 16 MB.
+// Decoded pixels up to this size are never refused for how few bytes the file holds: optimizers
+// store a flat banner, tile or transparent overlay of this size in a few hundred bytes, well past
+// the ratio below, and every other decoder shows them. 2048×2048 RGBA.
+constexpr uint64_t pixelBytesAlwaysAffordable = 16u << 20;
+// Above that, what the decoded pixels may take for each byte of the file: a few hundred bytes of a
+// 1-bit PNG can otherwise claim tens of megabytes and inflate every row of it before the damage at
+// its end shows. Only huge, nearly blank images are this compressible. Together the two rules hold a
+// file under 1 KB to 16 MB of pixels.
 constexpr uint64_t maxPixelBytesPerFileByte = 16384;
 
 bool affordable(uint64_t width, uint64_t height, size_t fileBytes) {
-    return width * height * 4 <= maxPixelBytesPerFileByte * uint64_t(fileBytes);
+    const uint64_t pixelBytes = width * height * 4;
+    return pixelBytes <= pixelBytesAlwaysAffordable || pixelBytes <= maxPixelBytesPerFileByte * uint64_t(fileBytes);
 }
 
 bool fits(unsigned long width, unsigned long height) {
@@ -87,9 +90,8 @@ public:
 };
 
 // The bytes of image data in the chunk list, or nothing when a chunk's declared length runs past
-// the end of the file. libpng allocates a text chunk's declared length before it reads any of it,
-// so the lengths are checked against what the file holds first; libpng reads every chunk up to
-// IEND, so a file refused here would fail there too.
+// the end of the file; libpng reads every chunk up to IEND, so a file refused here would fail there
+// too, only later.
 std::optional<uint64_t> pngImageDataBytes(std::string_view bytes) {
     const auto* data = reinterpret_cast<png_const_bytep>(bytes.data());
     uint64_t imageData = 0;
@@ -129,8 +131,11 @@ bool readPngHeader(PngReader& reader, PngLayout* layout) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &reader.source, readPngBytes);
     png_set_user_limits(png, ImageDecoder::maxDimension, ImageDecoder::maxDimension);
-    png_set_chunk_cache_max(png, pngChunkCacheMax);
-    png_set_chunk_malloc_max(png, pngChunkMallocMax);
+    // The decoder uses no text, colour profile, suggested palette or other ancillary chunk, so libpng
+    // passes over every chunk but IHDR, PLTE, tRNS, IDAT and IEND, before the image data and after
+    // it, without copying or inflating it: a zTXt chunk of a few KB inflates to megabytes. As no
+    // chunk is kept or inflated, libpng's limits on chunk memory and on kept chunks are not needed.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     layout->width = png_get_image_width(png, info);
     layout->height = png_get_image_height(png, info);

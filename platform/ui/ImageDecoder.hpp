@@ -10,8 +10,8 @@ namespace ui {
 // Turns PNG or JPEG bytes into 8-bit RGBA rows. The bytes are treated as hostile: the size in the
 // header is checked against the limits, and against what the compressed bytes can fill, before any
 // pixel memory is allocated; a PNG's chunk lengths are checked against the bytes before libpng reads
-// them; the libraries' own limits bound what one chunk, table or scan may take; and damaged data
-// gives nothing.
+// them, and the chunks the decoder does not use are skipped unread; libjpeg's own limits bound what
+// one table or scan may take; and damaged data gives nothing.
 class ImageDecoder {
 public:
     struct Pixels {

@@ -54,9 +54,11 @@ std::string fixture(const std::string& name) {
 std::atomic<bool> countingHeap{false};
 std::atomic<long long> liveHeap{0};
 std::atomic<long long> peakHeap{0};
+std::atomic<long long> allocatedHeap{0};
 
 void countMalloc(const volatile void*, size_t size) {
     if (!countingHeap) return;
+    allocatedHeap += static_cast<long long>(size);
     const long long now = liveHeap += static_cast<long long>(size);
     long long peak = peakHeap;
     while (now > peak && !peakHeap.compare_exchange_weak(peak, now)) {
@@ -69,18 +71,24 @@ void countFree(const volatile void* p) {
 }
 #endif
 
-// The most heap that `run` holds at once, counted through the address sanitizer's allocation hooks;
-// nothing where the build has no sanitizer to count with.
-std::optional<long long> heapPeakOf(const std::function<void()>& run) {
+struct HeapUse {
+    long long peak;       // the most held at once
+    long long allocated;  // every allocation added up: the memory work done, freed or not
+};
+
+// What `run` takes of the heap, counted through the address sanitizer's allocation hooks; nothing
+// where the build has no sanitizer to count with.
+std::optional<HeapUse> heapUseOf(const std::function<void()>& run) {
 #ifdef QUELVO_COUNTS_HEAP
     static const bool hooked = __sanitizer_install_malloc_and_free_hooks(countMalloc, countFree) != 0;
     if (hooked) {
         liveHeap = 0;
         peakHeap = 0;
+        allocatedHeap = 0;
         countingHeap = true;
         run();
         countingHeap = false;
-        return peakHeap.load();
+        return HeapUse{peakHeap.load(), allocatedHeap.load()};
     }
 #endif
     run();
@@ -141,7 +149,8 @@ TEST(Images, DecodesPngAndJpegAndRefusesEverythingElse) {
 }
 
 // Files that broke the earlier decoder, each under 1 KB: none may give an image, crash or hold more
-// than 16 MB of heap, whatever its header claims.
+// than 24 MB of heap, whatever its header claims (up to 16 MB of pixels may be filled before damage
+// shows, however small the file).
 TEST(Images, HostileFilesGiveNoImage) {
     std::vector<std::pair<std::string, std::string>> files;
     for (const char* file : {
@@ -182,7 +191,8 @@ TEST(Images, HostileFilesGiveNoImage) {
     files.emplace_back("progressive", progressive);
     files.emplace_back("arithmetic", arithmetic);
 
-    // 1-bit rows inflate up to 1032:1 and then 32:1 into RGBA: a sound stream cut off at its end.
+    // 1-bit rows inflate up to 1032:1 and then 32:1 into RGBA: a sound stream of 16 MB of pixels
+    // whose end chunk is cut off.
     const std::string blank = testimages::writePng({.width = 2048, .height = 2048, .colourType = PNG_COLOR_TYPE_GRAY,
                                                     .bitDepth = 1, .rows = std::string(2048 * 256, '\0')});
     files.emplace_back("1-bit, cut short", blank.substr(0, blank.size() - 12));
@@ -192,10 +202,29 @@ TEST(Images, HostileFilesGiveNoImage) {
         ASSERT_LT(bytes.size(), 1024u) << name;
         std::shared_ptr<const Image> image;
         const std::string_view data = bytes;
-        const auto peak = heapPeakOf([&] { image = Image::fromData(data); });
+        const auto heap = heapUseOf([&] { image = Image::fromData(data); });
         EXPECT_EQ(image, nullptr) << name;
-        if (peak) {
-            EXPECT_LT(*peak, 16 << 20) << name;
+        if (heap) {
+            EXPECT_LT(heap->peak, 24 << 20) << name;
+        }
+    }
+}
+
+// The decoder uses no text, so compressed text chunks cost their own bytes and little more: libpng
+// would inflate each to 8 MB and keep it. Time is for the benchmark to show; the bytes allocated in
+// all show the work (2 GB for 200 such chunks, had they been inflated).
+TEST(Images, TextChunksAreSkippedUninflated) {
+    for (int chunks : {200, 40}) {
+        const std::string name = std::to_string(chunks) + " text chunks";
+        const std::string bytes = testimages::pngWithTextChunks(chunks);
+        std::shared_ptr<const Image> image;
+        const auto heap = heapUseOf([&] { image = Image::fromData(bytes); });
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->size(), (ui::Size{1, 1})) << name;
+        EXPECT_EQ(image->pixel(0, 0), (Pixel{0, 0, 255, 128})) << name;
+        if (heap) {
+            EXPECT_LT(heap->peak, 64 << 20) << name;
+            EXPECT_LT(heap->allocated, 1 << 20) << name;
         }
     }
 }
@@ -240,21 +269,92 @@ TEST(Images, PngOfEveryColourTypeAndDepthBecomesRGBA) {
 }
 
 // The densest files real encoders write still decode: a blank 1-bit PNG deflates to about 1000:1,
-// near the format's limit of 1032:1, and a flat JPEG spends a few bits on each block.
+// near the format's limit of 1032:1, and a flat JPEG spends a few bits on each block. Up to 16 MB of
+// pixels (2048 × 2048) a file may be as small as it likes; beyond that it needs a byte for each 16 KB.
 TEST(Images, HighlyCompressedImagesStillDecode) {
-    auto blank = Image::fromData(testimages::writePng({.width = 512, .height = 512, .colourType = PNG_COLOR_TYPE_GRAY,
-                                                       .bitDepth = 1, .rows = std::string(512 * 64, '\0')}));
-    ASSERT_TRUE(blank);
-    EXPECT_EQ(blank->pixel(511, 511), (Pixel{0, 0, 0, 255}));
-    // Valid, yet a few hundred bytes that would take 16 MB of pixels: beyond what its size allows.
-    const std::string huge = testimages::writePng({.width = 2048, .height = 2048, .colourType = PNG_COLOR_TYPE_GRAY,
-                                                   .bitDepth = 1, .rows = std::string(2048 * 256, '\0')});
-    ASSERT_LT(huge.size(), 1024u);
+    const auto blankPng = [](int side) {
+        return testimages::writePng({.width = side, .height = side, .colourType = PNG_COLOR_TYPE_GRAY, .bitDepth = 1,
+                                     .rows = std::string(size_t(side) * size_t(side) / 8, '\0')});
+    };
+    for (int side : {512, 2048}) {
+        auto blank = Image::fromData(blankPng(side));
+        ASSERT_TRUE(blank) << side;
+        EXPECT_EQ(blank->pixel(side - 1, side - 1), (Pixel{0, 0, 0, 255})) << side;
+    }
+    // Valid, yet under 4 KB that would take 64 MB of pixels: beyond what its size allows.
+    const std::string huge = blankPng(4096);
+    ASSERT_LT(huge.size(), 4096u);
     EXPECT_FALSE(Image::fromData(huge));
 
     auto flat = Image::fromData(testimages::writeJpeg(1024, 1024, 1, JCS_GRAYSCALE, std::string(1024 * 1024, '\x80')));
     ASSERT_TRUE(flat);
     EXPECT_NEAR(flat->pixel(1023, 1023)[0], 128, 3);
+}
+
+// Rows of `width` pixels in horizontal bands, each so many rows of one pixel value.
+std::string bands(int width, std::initializer_list<std::pair<int, std::string>> bandsFromTop) {
+    std::string rows;
+    for (const auto& [height, pixel] : bandsFromTop) {
+        std::string row;
+        for (int x = 0; x < width; ++x) row += pixel;
+        for (int y = 0; y < height; ++y) rows += row;
+    }
+    return rows;
+}
+
+// Flat pictures as asset optimizers write them at their default settings, a few hundred bytes for
+// megabytes of pixels, decode to the pixels of the same pictures saved plainly. Each fixture in
+// optimized/ is its original below, written by testimages::writePng, after
+// `optipng -quiet NAME-optipng.png` (optipng 0.7.7) or `zopflipng ORIGINAL.png NAME-zopflipng.png`
+// (zopfli 1.0.3), both from Debian.
+TEST(Images, OptimizedFlatPicturesDecodeAsTheirOriginals) {
+    using testimages::PngSpec;
+    const std::string clear(4, '\0');
+    const PngSpec banner{.width = 1920, .height = 600, .colourType = PNG_COLOR_TYPE_RGB,
+                         .rows = bands(1920, {{600, "\xE3\x1B\x23"}})};
+    const PngSpec overlay{.width = 3000, .height = 1000, .colourType = PNG_COLOR_TYPE_RGBA,
+                          .rows = bands(3000, {{760, clear}, {240, std::string("\0\0\0\x80", 4)}})};
+    const PngSpec twoTone{.width = 3000, .height = 1000, .colourType = PNG_COLOR_TYPE_RGB,
+                          .rows = bands(3000, {{800, "\xF5\xF0\xE6"}, {200, "\x1E\x3A\x5F"}})};
+    const PngSpec swatch{.width = 1500, .height = 1500, .colourType = PNG_COLOR_TYPE_RGB,
+                         .rows = bands(1500, {{1500, "\x2E\x8B\x57"}})};
+    const PngSpec transparent{.width = 1000, .height = 1000, .colourType = PNG_COLOR_TYPE_RGBA,
+                              .rows = bands(1000, {{1000, clear}})};
+    const PngSpec whiteTile{.width = 2000, .height = 2000, .colourType = PNG_COLOR_TYPE_RGB,
+                            .rows = bands(2000, {{2000, "\xFF\xFF\xFF"}})};
+    // Black at one bit per pixel, as image tools save a monochrome picture: 207 bytes.
+    const PngSpec black{.width = 1024, .height = 1024, .colourType = PNG_COLOR_TYPE_GRAY,
+                        .rows = std::string(1024 * 1024, '\0')};
+    const std::string blackOneBit = testimages::writePng({.width = 1024, .height = 1024, .colourType = PNG_COLOR_TYPE_GRAY,
+                                                          .bitDepth = 1, .rows = std::string(1024 * 128, '\0')});
+
+    struct Case {
+        std::string name;
+        std::string bytes;
+        const PngSpec& original;
+    };
+    const auto optimized = [](const std::string& file, const PngSpec& original) {
+        return Case{file, fixture("optimized/" + file), original};
+    };
+    const Case cases[] = {
+        optimized("red-banner-optipng.png", banner),
+        optimized("overlay-bar-optipng.png", overlay),
+        optimized("overlay-bar-zopflipng.png", overlay),
+        optimized("two-tone-zopflipng.png", twoTone),
+        optimized("swatch-zopflipng.png", swatch),
+        optimized("transparent-zopflipng.png", transparent),
+        optimized("white-tile-optipng.png", whiteTile),
+        {"black, 1 bit", blackOneBit, black},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.bytes.empty()) << c.name;
+        const auto original = Image::fromData(testimages::writePng(c.original));
+        ASSERT_TRUE(original) << c.name;
+        const auto image = Image::fromData(c.bytes);
+        ASSERT_TRUE(image) << c.name << ", " << c.bytes.size() << " bytes";
+        EXPECT_EQ(image->size(), original->size()) << c.name;
+        EXPECT_TRUE(image->pixels() == original->pixels()) << c.name;
+    }
 }
 
 TEST(Images, GreyAndCMYKJpegsBecomeRGBA) {

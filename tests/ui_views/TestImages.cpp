@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace testimages {
 
@@ -18,6 +20,18 @@ void appendPngBytes(png_structp png, png_bytep data, size_t size) {
 void abortOnPngError(png_structp, png_const_charp message) {
     std::fprintf(stderr, "writing a test PNG failed: %s\n", message);
     std::abort();
+}
+
+// A chunk as a PNG file holds it: length, type, data, and the CRC of type and data.
+std::string pngChunk(std::string_view type, std::string_view data) {
+    std::string chunk;
+    const auto bigEndian = [&](uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) chunk += char(value >> shift);
+    };
+    bigEndian(uint32_t(data.size()));
+    chunk.append(type).append(data);
+    bigEndian(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4), uInt(chunk.size() - 4))));
+    return chunk;
 }
 
 }  // namespace
@@ -100,6 +114,25 @@ std::string encodePng(int w, int h) {
 std::string encodeJpeg(int w, int h) {
     auto rgba = testPixels(w, h);
     return writeJpeg(w, h, 4, JCS_EXT_RGBA, {rgba.begin(), rgba.end()});
+}
+
+std::string pngWithTextChunks(int count) {
+    const std::string text(8'000'000, 'a');
+    uLongf size = compressBound(uLong(text.size()));
+    std::string deflated(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+                  uLong(text.size()), Z_BEST_COMPRESSION) != Z_OK)
+        std::abort();
+    deflated.resize(size);
+    // After the keyword: the compression method (zTXt); the compression flag and method, then an
+    // empty language tag and translated keyword (iTXt).
+    const std::string zTXt = pngChunk("zTXt", std::string("Comment\0\0", 9) + deflated);
+    const std::string iTXt = pngChunk("iTXt", std::string("Comment\0\1\0\0\0", 12) + deflated);
+    std::string chunks;
+    for (int i = 0; i < count; ++i) chunks += i % 2 == 0 ? zTXt : iTXt;
+    std::string png = encodePng(1, 1);
+    png.insert(png.find("IDAT") - 4, chunks);  // before the chunk's length
+    return png;
 }
 
 }  // namespace testimages

@@ -31,4 +31,8 @@ std::string writePng(const PngSpec& spec);
 // A JPEG from `components` bytes per pixel in libjpeg's colour space `colourSpace`.
 std::string writeJpeg(int width, int height, int components, int colourSpace, const std::string& pixels);
 
+// encodePng(1, 1) with `count` compressed text chunks before its image data, zTXt and iTXt in turn,
+// each of about 8 KB that inflates to 8,000,000 bytes.
+std::string pngWithTextChunks(int count);
+
 }  // namespace testimages
