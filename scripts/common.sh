@@ -1,4 +1,4 @@
-# Shared by scripts/test, scripts/demo and .ci/run (sourced, not run; they set $root to the checkout).
+# Shared by scripts/test, scripts/test-shuffled, scripts/demo and .ci/run (sourced, not run; they set $root to the checkout).
 
 # quelvo_build BUILD_DIR [CMAKE_ARGS...] [-- BUILD_ARGS...]
 # Configures BUILD_DIR from the repository (Ninja; ccache when installed) and builds it. The build
@@ -30,4 +30,14 @@ quelvo_build() {
     -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" "${configure[@]}" >/dev/null
   cmake --build "$build" -j "$(nproc)" "${target[@]}"
   exec {lock}>&-
+}
+
+# quelvo_test_build
+# Builds everything in build/test under AddressSanitizer and UndefinedBehaviorSanitizer, and sets
+# the sanitizers' options for the test programs run after it.
+quelvo_test_build() {
+  "$root/scripts/bootstrap"
+  quelvo_build "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DQUELVO_SANITIZE=ON
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 }

@@ -83,6 +83,8 @@ void ImageCache::setObject(std::shared_ptr<const ui::Image> image, const std::st
     images_[key] = std::move(image);
 }
 
+void ImageCache::removeAllObjects() { images_.clear(); }
+
 ImageCache& imageCacheQuelvo() {
     static ImageCache cache;
     return cache;

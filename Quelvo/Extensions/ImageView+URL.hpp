@@ -18,6 +18,7 @@ class ImageCache {
 public:
     std::shared_ptr<const ui::Image> object(const std::string& key) const;
     void setObject(std::shared_ptr<const ui::Image> image, const std::string& key);
+    void removeAllObjects();
 
 private:
     std::unordered_map<std::string, std::shared_ptr<const ui::Image>> images_;

@@ -52,4 +52,13 @@ void NotificationCenter::post(std::string name, const void* object, std::optiona
     post(Notification{std::move(name), object, std::move(userInfo)});
 }
 
+void NotificationCenter::resetForTesting() {
+    std::vector<Registration> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(registrations_);
+    }
+    // Destroyed outside the lock: a block's captures may remove or add observers as they go.
+}
+
 }  // namespace foundation

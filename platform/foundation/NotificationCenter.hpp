@@ -56,6 +56,9 @@ public:
     void post(std::string name, const void* object = nullptr,
               std::optional<Notification::UserInfo> userInfo = std::nullopt);
 
+    // Tests only: forgets every observation, as at start, so none outlives the test that made it.
+    void resetForTesting();
+
 private:
     struct Registration {
         std::shared_ptr<ObserverToken> token;

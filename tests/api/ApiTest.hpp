@@ -61,20 +61,9 @@ inline const char* const errorTag = "[\U0001F525]";
 inline const char* const infoTag = "[\u2139\uFE0F]";
 inline const char* const debugTag = "[\U0001F4AC]";
 
-// A clean session and build type around each test against the test server.
+// A test against the test server (signed out, on the acceptance-test server, as every test starts).
 class ApiTest : public testsupport::ServerTest {
 protected:
-    void SetUp() override {
-        ServerTest::SetUp();
-        quelvo::UserService::shared().removeDataUserService();
-        quelvo::Config::buildType = quelvo::BuildType::VRK;
-    }
-    void TearDown() override {
-        ServerTest::TearDown();
-        quelvo::UserService::shared().removeDataUserService();
-        quelvo::Config::buildType = quelvo::BuildType::VRK;
-    }
-
     template <typename A, typename B>
     bool waitForCall(const std::shared_ptr<Calls<A, B>>& calls) {
         calls->requestReturned = true;

@@ -19,11 +19,6 @@ using nlohmann::json;
 
 class BookingHome : public BookingScreens {
 protected:
-    void TearDown() override {
-        quelvo::CommonService::shared().setBanners({});
-        quelvo::CommonService::shared().setBanners7({});
-        BookingScreens::TearDown();
-    }
     std::shared_ptr<quelvo::HomeBookingViewController> openHome() {
         auto home = scene<quelvo::HomeBookingViewController>("HomeBookingViewController");
         push(home);

@@ -40,7 +40,6 @@ protected:
     void TearDown() override {
         ui::ProgressHUD::dismiss();
         window->setRootViewController(nullptr);
-        foundation::TimeZone::resetCurrent();
         ShopServerTest::TearDown();
     }
 

@@ -73,8 +73,6 @@ TEST(GuestSelection, BookingSplitsEveryGuestOverTheRooms) {
 
 class StayDates : public ::testing::Test {
 protected:
-    void TearDown() override { foundation::TimeZone::resetCurrent(); }
-
     // A moment written "yyyy-MM-dd HH:mm" in the device's zone, and back.
     static Date at(const std::string& text) {
         foundation::DateFormatter formatter;

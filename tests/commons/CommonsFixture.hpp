@@ -19,16 +19,12 @@ class CommonsFixture : public testsupport::MainLoopFixture {
 protected:
     void SetUp() override {
         MainLoopFixture::SetUp();
-        ui::Keyboard::shared().reset();
         useScreen(375, 812);
     }
     void TearDown() override {
         if (window) window->endEditing(true);
-        ui::Keyboard::shared().reset();
         MainLoopFixture::TearDown();
         window.reset();
-        ui::Screen::main().reset();
-        quelvo::ScreenSize::resetForTesting();
     }
 
     // The screen measures are fixed at first read, so a new size starts a new window.

@@ -10,8 +10,6 @@ using quelvo::Model;
 
 class ModelTable : public ::testing::Test {
 protected:
-    void TearDown() override { ui::Device::current().reset(); }
-
     static std::string nameFor(const std::string& identifier) {
         ui::Device::current().setModelIdentifier(identifier);
         return quelvo::modelName(ui::Device::current());

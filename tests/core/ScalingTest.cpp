@@ -16,15 +16,6 @@ using ui::UserInterfaceIdiom;
 
 class Scaling : public ::testing::Test {
 protected:
-    void SetUp() override { restore(); }
-    void TearDown() override { restore(); }
-
-    static void restore() {
-        ui::Screen::main().reset();
-        ui::Device::current().reset();
-        ScreenSize::resetForTesting();
-    }
-
     // A fresh device of that screen, measured again on the next read.
     static void device(double width, double height, UserInterfaceIdiom idiom = UserInterfaceIdiom::phone) {
         ui::Screen::main().setBounds({{0, 0}, {width, height}});

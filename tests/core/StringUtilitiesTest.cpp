@@ -104,10 +104,6 @@ TEST(CharactersArray, SplitsIntoUserPerceivedCharacters) {
 class ServerDates : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(foundation::TimeZone::setCurrent("Asia/Ho_Chi_Minh")); }
-    void TearDown() override {
-        foundation::TimeZone::resetCurrent();
-        foundation::Locale::resetCurrent();
-    }
 
     // Seconds since 1970 of a wall time in the device zone (UTC+7, no daylight saving).
     static double at(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0, int ms = 0) {

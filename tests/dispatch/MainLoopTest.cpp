@@ -13,14 +13,7 @@ namespace {
 
 class MainLoopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        loop().reset();
-        loop().useVirtualClock(true);
-    }
-    void TearDown() override {
-        loop().reset();
-        loop().useVirtualClock(false);
-    }
+    void SetUp() override { loop().useVirtualClock(true); }
     dispatch::MainLoop& loop() { return dispatch::MainLoop::shared(); }
 };
 

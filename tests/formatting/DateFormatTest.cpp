@@ -21,10 +21,6 @@ Date at(int y, unsigned mo, unsigned d, int h, int mi, int s, int offsetHours = 
 class DateFormat : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(foundation::TimeZone::setCurrent("Asia/Ho_Chi_Minh")); }
-    void TearDown() override {
-        foundation::TimeZone::resetCurrent();
-        foundation::Locale::resetCurrent();
-    }
 };
 
 TEST_F(DateFormat, ToStringIsVietnameseInTheDeviceZoneWhateverTheDeviceLocale) {

@@ -20,13 +20,7 @@ Date utc(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0) {
     return Date(double(t.time_since_epoch().count()));
 }
 
-class FoundationFormatters : public ::testing::Test {
-protected:
-    void TearDown() override {
-        TimeZone::resetCurrent();
-        foundation::Locale::resetCurrent();
-    }
-};
+class FoundationFormatters : public ::testing::Test {};
 
 TEST_F(FoundationFormatters, DateParsingIsStrict) {
     struct Row {

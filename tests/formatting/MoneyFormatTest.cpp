@@ -8,10 +8,7 @@
 
 namespace {
 
-class MoneyFormat : public ::testing::Test {
-protected:
-    void TearDown() override { foundation::Locale::resetCurrent(); }
-};
+class MoneyFormat : public ::testing::Test {};
 
 TEST_F(MoneyFormat, ShopAndBookingTextsWhateverTheDeviceLocale) {
     struct Row {

@@ -36,13 +36,11 @@ protected:
         shell_test::ShellFixture::SetUp();
         // As the bank's app does: the module draws its own top.
         navigation->setNavigationBarHidden(true);
-        location::LocationManager::reset();
         quelvo::Quelvo::shared().setDelegate(host);
     }
     void TearDown() override {
         EXPECT_EQ(console.text().find("Unable to satisfy"), std::string::npos) << "conflicting constraints";
         shell_test::ShellFixture::TearDown();
-        location::LocationManager::reset();
     }
 
     template <typename V>

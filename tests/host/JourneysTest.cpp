@@ -3,7 +3,6 @@
 #include "host/HostApp.hpp"
 #include "host/JourneyRunner.hpp"
 #include "platform/foundation/Console.hpp"
-#include "tests/support/ScreenFixture.hpp"
 #include "tests/support/TestServer.hpp"
 
 #include <gtest/gtest.h>
@@ -17,8 +16,6 @@ namespace {
 class Journey : public testsupport::ServerTest, public ::testing::WithParamInterface<std::filesystem::path> {};
 
 TEST_P(Journey, WalksToItsEnd) {
-    // Each journey starts as the demo does, in a fresh process: nothing left by the one before.
-    testsupport::resetModuleState();
     foundation::Console::Capture output;
     host::HostApp app;
     app.launch();

@@ -30,17 +30,7 @@ TEST(Location, DistanceIsTheGreatCircleInMetres) {
     }
 }
 
-class LocationServices : public testsupport::MainLoopFixture {
-protected:
-    void SetUp() override {
-        MainLoopFixture::SetUp();
-        LocationManager::reset();
-    }
-    void TearDown() override {
-        LocationManager::reset();
-        MainLoopFixture::TearDown();
-    }
-};
+class LocationServices : public testsupport::MainLoopFixture {};
 
 TEST_F(LocationServices, TheLocationIsReadOnlyWhenAllowed) {
     LocationManager manager;

@@ -24,7 +24,6 @@ double at(int y, unsigned mo, unsigned d, int h, int mi, int s) {
 class LogLine : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(foundation::TimeZone::setCurrent("Asia/Ho_Chi_Minh")); }
-    void TearDown() override { foundation::TimeZone::resetCurrent(); }
 
     foundation::Clock::Frozen now{at(2025, 3, 7, 14, 5, 9)};
     foundation::Console::Capture capture;

@@ -32,10 +32,6 @@ protected:
         PickersFixture::SetUp();
         CommonService::shared().setStores(stores);
     }
-    void TearDown() override {
-        CommonService::shared().setStores({});
-        PickersFixture::TearDown();
-    }
     std::shared_ptr<PopupStore> open() {
         PopupStore::showPopup([this](std::optional<StoreData> store) {
             ++calls;

@@ -41,10 +41,6 @@ protected:
         PickersFixture::SetUp();
         ASSERT_TRUE(foundation::TimeZone::setCurrent("Asia/Ho_Chi_Minh"));
     }
-    void TearDown() override {
-        foundation::TimeZone::resetCurrent();
-        PickersFixture::TearDown();
-    }
     std::shared_ptr<VoucherViewController> open(const std::vector<Voucher>& vouchers) {
         VoucherService::shared().setDataVouchers(vouchers);
         auto screen = std::make_shared<VoucherViewController>();

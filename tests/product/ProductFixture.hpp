@@ -36,15 +36,6 @@ protected:
 // The module's screens in the host's window, talking to the test server (seeded, no faults).
 class ProductFixture : public shell_test::ShellFixture {
 protected:
-    void SetUp() override {
-        shell_test::ShellFixture::SetUp();
-        server().reset();
-    }
-    void TearDown() override {
-        shell_test::ShellFixture::TearDown();
-        quelvo::CartManager::shared().removeCart();
-    }
-
     devserver::Server& server() { return testsupport::TestServer::shared(); }
 
     // The detail pushed as an opener pushes it, and settled: the product has answered.

@@ -41,11 +41,6 @@ struct MergeCase {
 
 class Cart : public ::testing::Test {
 protected:
-    void SetUp() override {
-        cart.removeCart();
-        cart.setVoucher(std::nullopt);
-    }
-    void TearDown() override { SetUp(); }
     CartManager& cart = CartManager::shared();
     // One colour at 100000, another at 150000.
     ProductData shirt = decoded<ProductData>(

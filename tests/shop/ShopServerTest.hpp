@@ -11,21 +11,9 @@
 
 namespace shoptest {
 
-// A shop test against the test server, starting signed out with an empty cart.
+// A shop test against the test server, starting signed out with an empty cart, as every test starts.
 class ShopServerTest : public testsupport::ServerTest {
 protected:
-    void SetUp() override {
-        ServerTest::SetUp();
-        quelvo::UserService::shared().removeDataUserService();
-        quelvo::CartManager::shared().removeCart();
-        quelvo::CartManager::shared().setVoucher(std::nullopt);
-    }
-    void TearDown() override {
-        ServerTest::TearDown();
-        quelvo::UserService::shared().removeDataUserService();
-        quelvo::CartManager::shared().removeCart();
-    }
-
     // Counts a completion's calls and keeps the last value.
     template <typename T>
     struct Calls {

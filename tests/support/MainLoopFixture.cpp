@@ -2,10 +2,7 @@
 
 namespace testsupport {
 
-void MainLoopFixture::SetUp() {
-    loop().reset();
-    loop().useVirtualClock(true);
-}
+void MainLoopFixture::SetUp() { loop().useVirtualClock(true); }
 
 void MainLoopFixture::TearDown() {
     // Let replies still in flight land before the next test starts.

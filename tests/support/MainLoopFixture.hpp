@@ -6,7 +6,7 @@
 
 namespace testsupport {
 
-// A clean main loop on a virtual clock for each test; network replies are still waited for in real time.
+// The main loop on a virtual clock (it starts each test empty); network replies are still waited for in real time.
 class MainLoopFixture : public ::testing::Test {
 protected:
     void SetUp() override;

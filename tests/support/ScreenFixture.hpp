@@ -26,29 +26,14 @@
 
 namespace testsupport {
 
-// Empties the module's process-wide state: the customer, the cart, the customer's caches, the
-// host's delegate and review screen. Tests that share a process must not see each other's.
-inline void resetModuleState() {
-    quelvo::UserService::shared().removeDataUserService();
-    quelvo::CartManager::shared().removeCart();
-    quelvo::CartManager::shared().removeCustomerData();
-    quelvo::CommonService::shared().removeCustomerData();
-    quelvo::VoucherService::shared().removeCustomerData();
-    quelvo::Quelvo::shared().setDelegate(nullptr);
-    quelvo::Quelvo::setReviewViewController(nullptr);
-}
-
 // The bank's side as the module meets it: a key window on the design screen (top inset 47, as on a
-// notched phone) whose navigation controller shows a plain home screen of the host's; the module's
-// process-wide state emptied before each test. `Base` is the main-loop fixture, or a fixture over
-// it (the test server's, for screens that talk to it).
+// notched phone) whose navigation controller shows a plain home screen of the host's. `Base` is the
+// main-loop fixture, or a fixture over it (the test server's, for screens that talk to it).
 template <typename Base>
 class ScreenFixture : public Base {
 protected:
     void SetUp() override {
         Base::SetUp();
-        resetDevice();
-        resetModuleState();
         hostHome = std::make_shared<ui::ViewController>();
         navigation = std::make_shared<ui::NavigationController>(hostHome);
         window = std::make_shared<ui::Window>();
@@ -62,14 +47,6 @@ protected:
         window->endEditing(true);
         window->setRootViewController(nullptr);
         Base::TearDown();
-        ui::Keyboard::shared().reset();
-        resetDevice();
-    }
-    static void resetDevice() {
-        ui::Screen::main().reset();
-        ui::Device::current().reset();
-        quelvo::ScreenSize::resetForTesting();
-        quelvo::DeviceType::resetForTesting();
     }
 
     // Runs the main loop until nothing is left, animations and replies of the server included.

@@ -15,8 +15,8 @@ public:
     static devserver::Server& shared();
 };
 
-// A test that talks to the test server: the server is back to its seeded state with no faults and
-// an empty request log before each test.
+// A test that talks to the test server: started before the test, it is in its seeded state with no
+// faults and an empty request log, as before every test.
 class ServerTest : public MainLoopFixture {
 protected:
     void SetUp() override;

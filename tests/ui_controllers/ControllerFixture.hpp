@@ -59,7 +59,6 @@ class ControllerFixture : public testsupport::MainLoopFixture {
 protected:
     void SetUp() override {
         MainLoopFixture::SetUp();
-        ui::Screen::main().reset();
         window = std::make_shared<ui::Window>();
         window->makeKeyAndVisible();
     }

@@ -37,7 +37,7 @@ TEST(NotificationCenter, RemovalEndsAnObservationEvenDuringAPost) {
     });
     secondToken = center.addObserver("Tick", nullptr, [&](const Notification&) { ++second; });
     // Dropping a token does not end its observation; removing it does.
-    center.addObserver("Tick", nullptr, [&](const Notification&) { ++dropped; });
+    const void* droppedToken = center.addObserver("Tick", nullptr, [&](const Notification&) { ++dropped; }).get();
 
     center.post("Tick");
     EXPECT_EQ(second, 0) << "removed by an earlier block of the same post";
@@ -48,6 +48,9 @@ TEST(NotificationCenter, RemovalEndsAnObservationEvenDuringAPost) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(dropped, 2);
     center.removeObserver(nullptr);
+    center.removeObserver(droppedToken);
+    center.post("Tick");
+    EXPECT_EQ(dropped, 2) << "removed under the identity its token had";
 }
 
 TEST(NotificationCenter, UserInfoValuesAreReadByType) {

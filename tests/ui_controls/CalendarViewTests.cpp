@@ -46,12 +46,6 @@ public:
 
 class CalendarViewTest : public ControlsFixture {
 protected:
-    void TearDown() override {
-        ControlsFixture::TearDown();
-        foundation::TimeZone::resetCurrent();
-        foundation::Locale::resetCurrent();
-    }
-
     // The device in the zone, the clock at the local time, and a calendar on screen.
     void start(const std::string& zone, const std::string& localTime) {
         ASSERT_TRUE(foundation::TimeZone::setCurrent(zone));

@@ -18,8 +18,6 @@ class ControlsFixture : public testsupport::MainLoopFixture {
 protected:
     void SetUp() override {
         MainLoopFixture::SetUp();
-        ui::Screen::main().reset();
-        ui::Keyboard::shared().reset();
         window = std::make_shared<ui::Window>(ui::Rect{0, 0, 375, 812});
         window->makeKeyAndVisible();
         driver = std::make_unique<ui::testing::Driver>(window);
@@ -27,7 +25,6 @@ protected:
     void TearDown() override {
         window->endEditing(true);
         for (auto& token : observers) foundation::NotificationCenter::shared().removeObserver(token);
-        ui::Keyboard::shared().reset();
         MainLoopFixture::TearDown();
     }
 

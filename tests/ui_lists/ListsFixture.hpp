@@ -79,7 +79,6 @@ class ListsFixture : public testsupport::MainLoopFixture {
 protected:
     void SetUp() override {
         MainLoopFixture::SetUp();
-        ui::Screen::main().reset();
         window = std::make_shared<ui::Window>(ui::Rect{0, 0, 375, 812});
         window->makeKeyAndVisible();
         driver = std::make_unique<ui::testing::Driver>(window);

@@ -43,10 +43,7 @@ TEST(PaddingLabel, IsMadeFromAnArchiveWithoutInsets) {
     EXPECT_EQ(label->edgeInset(), ui::EdgeInsets{});
 }
 
-class HTMLText : public ::testing::Test {
-protected:
-    void TearDown() override { ui::Screen::main().reset(); }
-};
+class HTMLText : public ::testing::Test {};
 
 TEST_F(HTMLText, ShowsTheTextInTheModuleFontScaledToTheScreen) {
     struct Case {

@@ -24,10 +24,6 @@ protected:
         MainLoopFixture::SetUp();
         useScreen(375, 812);
     }
-    void TearDown() override {
-        useScreen(375, 812);
-        MainLoopFixture::TearDown();
-    }
     static void useScreen(double width, double height) {
         ui::Screen::main().setBounds({0, 0, width, height});
         ScreenSize::resetForTesting();

@@ -91,4 +91,14 @@ void CommonService::setDefaultAddress(int64_t with) {
 
 void CommonService::removeCustomerData() { addresses.reset(); }
 
+void CommonService::resetForTesting() {
+    stores.reset();
+    productTopSales.reset();
+    areaProvinces.reset();
+    productCategories.reset();
+    addresses.reset();
+    banners.reset();
+    banners7.reset();
+}
+
 }  // namespace quelvo

@@ -57,6 +57,8 @@ public:
     // Forgets what belongs to the signed-in customer (the addresses); the shop's own lists stay.
     // Sign-out and an expired session call it.
     void removeCustomerData();
+    // Tests only: forgets every list, as before the first fetch.
+    void resetForTesting();
 
 private:
     CommonService() = default;
