@@ -201,7 +201,7 @@ struct Session::Impl {
         HTTPMethod method = HTTPMethod::POST;
         HTTPHeaders headers;      // the caller's, with the Content-Type that goes with the body
         bool hasBody = false;
-        std::string firstOrigin;  // scheme://host:port of the first hop
+        std::string firstURL;     // whose origin alone is sent the credentials
         int followed = 0;         // redirects followed so far
         bool usedTLS = false;     // some hop went over TLS
     };
@@ -400,7 +400,7 @@ struct Session::Impl {
         hops.usedTLS = hops.usedTLS || https;
         // Credentials go only to the origin they were given for.
         HTTPHeaders headers = hops.headers;
-        if (*origin != hops.firstOrigin) {
+        if (*origin != originOf(hops.firstURL)) {
             std::erase_if(headers, [](const auto& header) {
                 return equalsIgnoringCase(header.first, "Authorization") || equalsIgnoringCase(header.first, "Cookie");
             });
@@ -560,7 +560,7 @@ void Session::request(Request request, std::function<void(Response)> completion)
     auto transfer = impl_->makeTransfer(url, scheme == "https");
     transfer->completion = std::move(completion);
     if (request.method != HTTPMethod::GET) {
-        transfer->hops = Impl::Hops{request.method, headers, hasBody, originOf(url).value_or(""), 0, scheme == "https"};
+        transfer->hops = Impl::Hops{request.method, headers, hasBody, url, 0, scheme == "https"};
     }
     Impl::setRequest(*transfer, request.method, headers, std::move(body), hasBody);
     impl_->enqueue(std::move(transfer));
