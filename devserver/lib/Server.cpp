@@ -12,12 +12,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -307,7 +310,14 @@ void Server::start() {
     }
     impl_->port = port;
     // The socket already listens: connections made from here on wait in its backlog.
-    impl_->listener = std::thread([server = http.get()] { server->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    impl_->listener = std::thread([server = http.get(), ended] {
+        server->listen_after_bind();
+        *ended = true;
+    });
+    // The library's stop() does nothing until its listener runs, and that listener would then wait
+    // for a connection for ever: a stop right after start must find it running.
+    while (!http->is_running() && !*ended) std::this_thread::sleep_for(std::chrono::microseconds(100));
     impl_->http = std::move(http);
 }
 
