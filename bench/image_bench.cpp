@@ -2,7 +2,7 @@
 // behind many compressed text chunks, and refusing the hostile files of the image tests, each under 1 KB.
 #include "platform/ui/Bundle.hpp"
 #include "platform/ui/ImageDecoder.hpp"
-#include "tests/ui_views/TestImages.hpp"
+#include "tests/support/TestImages.hpp"
 
 #include <benchmark/benchmark.h>
 

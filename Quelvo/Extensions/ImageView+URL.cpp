@@ -74,17 +74,6 @@ void didDownload(const std::string& urlString, const std::weak_ptr<ui::View>& we
 
 }  // namespace
 
-std::shared_ptr<const ui::Image> ImageCache::object(const std::string& key) const {
-    auto found = images_.find(key);
-    return found == images_.end() ? nullptr : found->second;
-}
-
-void ImageCache::setObject(std::shared_ptr<const ui::Image> image, const std::string& key) {
-    images_[key] = std::move(image);
-}
-
-void ImageCache::removeAllObjects() { images_.clear(); }
-
 ImageCache& imageCacheQuelvo() {
     static ImageCache cache;
     return cache;

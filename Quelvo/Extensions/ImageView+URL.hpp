@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Cache.hpp"
 #include "platform/ui/Color.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ImageView.hpp"
@@ -8,21 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 namespace quelvo {
 
-// Decoded images by the URL text they were asked for, exactly as written (no normalisation).
-// Main thread only.
-class ImageCache {
-public:
-    std::shared_ptr<const ui::Image> object(const std::string& key) const;
-    void setObject(std::shared_ptr<const ui::Image> image, const std::string& key);
-    void removeAllObjects();
-
-private:
-    std::unordered_map<std::string, std::shared_ptr<const ui::Image>> images_;
-};
+// Decoded images by the URL text they were asked for, exactly as written (no normalisation). It
+// sets no limit of its own: only the platform lets entries go, as memory requires, and a picture
+// let go is downloaded again when next asked for. Main thread only.
+using ImageCache = foundation::Cache<std::string, ui::Image>;
 
 // The one image cache of the process, made on first use.
 ImageCache& imageCacheQuelvo();

@@ -29,6 +29,8 @@ Image::Image(int pixelWidth, int pixelHeight, std::vector<uint8_t> rgba, double 
 
 const std::vector<uint8_t>& Image::pixels() const { return pixels_ ? *pixels_ : noPixels; }
 
+std::size_t cacheCost(const Image& image) { return sizeof(Image) + image.pixels().capacity() + image.name().capacity(); }
+
 std::array<uint8_t, 4> Image::pixel(int x, int y) const {
     if (!pixels_ || x < 0 || y < 0 || x >= pixelWidth_ || y >= pixelHeight_) return {};
     const uint8_t* p = pixels_->data() + (size_t(y) * size_t(pixelWidth_) + size_t(x)) * 4;

@@ -3,6 +3,7 @@
 #include "platform/ui/Geometry.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,5 +61,8 @@ private:
     std::string name_;
     RenderingMode renderingMode_ = RenderingMode::automatic;
 };
+
+// What an image holds in memory, its pixels above all: its cost in a foundation::Cache.
+std::size_t cacheCost(const Image& image);
 
 }  // namespace ui

@@ -18,7 +18,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include "tests/ui_views/TestImages.hpp"
+#include "tests/support/TestImages.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUELVO_COUNTS_HEAP 1

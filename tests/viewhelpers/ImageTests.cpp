@@ -8,11 +8,14 @@
 #include "Quelvo/ViewControllers/Home/Views/TopSaleCell.hpp"
 #include "Quelvo/ViewControllers/Personal/MyOrder/Views/MyOrderCell.hpp"
 #include "devserver/lib/ShopImage.hpp"
+#include "platform/foundation/Cache.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/ui/Bundle.hpp"
+#include "tests/support/TestImages.hpp"
 #include "tests/support/TestServer.hpp"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <chrono>
@@ -162,6 +165,61 @@ TEST_F(ImagesByURL, AnOversizedDownloadIsDroppedAndPrinted) {
     EXPECT_EQ(view->image(), placeholder);
     EXPECT_FALSE(imageCacheQuelvo().object(url(path)));
     EXPECT_EQ(console.lines().size(), 1u) << console.text();
+}
+
+// A picture the memory budget holds several of, as a gradient of products would each fill it:
+// 2048 × 2048 pixels of one grey, 16 MB decoded from a file of a few hundred bytes.
+std::string pictureOf16MB() {
+    return testimages::writePng({.width = 2048, .height = 2048, .colourType = PNG_COLOR_TYPE_GRAY, .bitDepth = 1,
+                                 .rows = std::string(2048 * 2048 / 8, '\0')});
+}
+
+// Pictures shown one after another would otherwise stay in memory for the life of the process.
+TEST_F(ImagesByURL, PastTheMemoryBudgetThePicturesUsedLeastRecentlyAreLetGo) {
+    const std::string path = "/static/flat.png";
+    server().injectFault(path, {.status = 200, .body = pictureOf16MB()});
+    auto show = [&](int n) {
+        loadImage(*view, url(path) + "&n=" + std::to_string(n), placeholder);
+        return view->image() != placeholder;
+    };
+    auto& cache = imageCacheQuelvo();
+    for (int n = 1; n <= 7; ++n) {
+        ASSERT_FALSE(show(n)) << n;
+        ASSERT_TRUE(loop().runUntilIdle());
+        ASSERT_NE(view->image(), placeholder) << n;
+    }
+    EXPECT_EQ(cache.count(), 7u) << "seven of them fit";
+    EXPECT_TRUE(show(1)) << "the first, used again, is now the most recent";
+    for (int n = 8; n <= 10; ++n) {
+        ASSERT_FALSE(show(n)) << n;
+        ASSERT_TRUE(loop().runUntilIdle());
+        EXPECT_NE(view->image(), placeholder) << n << ": shown";
+        EXPECT_LE(cache.totalCost(), foundation::cacheMemoryBudget) << n;
+    }
+    ASSERT_EQ(requestsFor(path), 10u);
+    EXPECT_TRUE(show(10)) << "the newest comes from the cache";
+    EXPECT_TRUE(show(1));
+    EXPECT_FALSE(show(2)) << "the oldest was let go";
+    ASSERT_TRUE(loop().runUntilIdle());
+    EXPECT_NE(view->image(), placeholder);
+    EXPECT_EQ(requestsFor(path), 11u) << "it was downloaded again";
+    EXPECT_LE(cache.totalCost(), foundation::cacheMemoryBudget);
+}
+
+TEST_F(ImagesByURL, APictureLargerThanTheWholeBudgetIsShownButNotKept) {
+    const std::string path = "/static/huge.png";
+    // 6000 × 6000 of one grey: 144 MB decoded, from a file large enough for the decoder to accept.
+    server().injectFault(path, {.status = 200, .body = testimages::writePng({.width = 6000, .height = 6000,
+                                                                              .colourType = PNG_COLOR_TYPE_GRAY,
+                                                                              .rows = std::string(6000 * 6000, '\x40')})});
+    loadImage(*view, url("/static/product-101.png"), placeholder);
+    ASSERT_TRUE(loop().runUntilIdle());
+    loadImage(*view, url(path), placeholder);
+    ASSERT_TRUE(loop().runUntilIdle());
+    ASSERT_TRUE(view->image());
+    EXPECT_EQ(view->image()->pixelWidth(), 6000) << "shown";
+    EXPECT_FALSE(imageCacheQuelvo().object(url(path))) << "not kept";
+    EXPECT_TRUE(imageCacheQuelvo().object(url("/static/product-101.png"))) << "nor did it push out what was kept";
 }
 
 TEST_F(ImagesByURL, OnlyHttpAndHttpsAreFetched) {

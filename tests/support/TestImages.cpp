@@ -1,4 +1,4 @@
-#include "tests/ui_views/TestImages.hpp"
+#include "tests/support/TestImages.hpp"
 
 #include <cstdio>
 #include <cstdlib>
