@@ -196,14 +196,15 @@ std::optional<std::string> readFile(const std::string& path) {
 }  // namespace
 
 struct Session::Impl {
-    // What the next hop of a request that changes state is made from.
+    // What the next hop of a request is made from.
     struct Hops {
-        HTTPMethod method = HTTPMethod::POST;
+        HTTPMethod method = HTTPMethod::GET;
         HTTPHeaders headers;      // the caller's, with the Content-Type that goes with the body
         bool hasBody = false;
-        std::string firstURL;     // whose origin alone is sent the credentials
+        std::string firstURL;     // whose origin alone is sent the credentials and the body
         int followed = 0;         // redirects followed so far
         bool usedTLS = false;     // some hop went over TLS
+        bool changesState = false;  // the first hop was not a GET: every hop on a connection of its own
     };
 
     struct Transfer {
@@ -216,7 +217,7 @@ struct Session::Impl {
         size_t maxBytes = 0;  // 0: no limit
         bool tooLarge = false;
         std::optional<std::string> presetError;  // fails without a transfer (dataTask with a bad URL)
-        // Set for a request that changes state: its redirects are followed here, one transfer a hop.
+        // Set for a request (not for a data task): its redirects are followed here, one transfer a hop.
         std::optional<Hops> hops;
         std::function<void(Response)> completion;
         std::function<void(std::optional<std::string>, std::optional<std::string>)> dataCompletion;
@@ -352,20 +353,19 @@ struct Session::Impl {
                 transfer.headers = curl_slist_append(transfer.headers, "Content-Type:");
         }
         if (transfer.hops) {
+            // Each hop is a transfer of its own, made by redirected(), which decides what goes along.
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
             // On a reused connection that the server has just closed, curl sends the request again
             // unseen, whatever its method: an order or an OTP would go out twice. A new connection
             // fails once instead, and the caller sees that failure; it is kept for later requests.
-            // curl would take a pooled connection for the hop after a redirect, so each hop is a
-            // transfer of its own, made by redirected().
-            curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+            if (transfer.hops->changesState) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
         }
         if (transfer.headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     }
 
-    // The next hop when a request that changes state was answered with a redirect, or nothing when
-    // the transfer's outcome is its answer (a refused redirect is then set as its error). 307 and 308
-    // keep the method and body; 303 makes a GET without a body, and so do 301 and 302 of a POST.
+    // The next hop when a request was answered with a redirect, or nothing when the transfer's
+    // outcome is its answer (a refused redirect is then set as its error). 307 and 308 keep the
+    // method and body; 303 makes a GET without a body, and so do 301 and 302 of a POST.
     std::unique_ptr<Transfer> redirected(Transfer& transfer, CURLcode result) {
         if (!transfer.hops || result != CURLE_OK) return nullptr;
         long status = 0;
@@ -387,9 +387,15 @@ struct Session::Impl {
             transfer.presetError = transferFailurePrefix + describe(CURLE_UNSUPPORTED_PROTOCOL);
             return nullptr;
         }
+        const bool keepsMethod = status == 307 || status == 308 || (status != 303 && hops.method != HTTPMethod::POST);
+        // What the customer sent (a password, an OTP, an address) goes only where it was sent.
+        const bool sameOrigin = *origin == originOf(hops.firstURL);
+        if (!sameOrigin && keepsMethod && hops.hasBody) {
+            transfer.presetError = transferFailurePrefix + describe(CURLE_UNSUPPORTED_PROTOCOL);
+            return nullptr;
+        }
         connectionsOpened += connectionsOf(transfer);
 
-        const bool keepsMethod = status == 307 || status == 308 || (status != 303 && hops.method != HTTPMethod::POST);
         if (!keepsMethod) {
             hops.method = HTTPMethod::GET;
             hops.hasBody = false;
@@ -398,11 +404,12 @@ struct Session::Impl {
         }
         ++hops.followed;
         hops.usedTLS = hops.usedTLS || https;
-        // Credentials go only to the origin they were given for.
+        // Credentials, and the name they were given for, go only to the origin they were given to.
         HTTPHeaders headers = hops.headers;
-        if (*origin != originOf(hops.firstURL)) {
+        if (!sameOrigin) {
             std::erase_if(headers, [](const auto& header) {
-                return equalsIgnoringCase(header.first, "Authorization") || equalsIgnoringCase(header.first, "Cookie");
+                return equalsIgnoringCase(header.first, "Authorization") || equalsIgnoringCase(header.first, "Cookie") ||
+                       equalsIgnoringCase(header.first, "UserName");
             });
         }
         auto next = makeTransfer(url, https);
@@ -559,9 +566,8 @@ void Session::request(Request request, std::function<void(Response)> completion)
 
     auto transfer = impl_->makeTransfer(url, scheme == "https");
     transfer->completion = std::move(completion);
-    if (request.method != HTTPMethod::GET) {
-        transfer->hops = Impl::Hops{request.method, headers, hasBody, url, 0, scheme == "https"};
-    }
+    transfer->hops = Impl::Hops{request.method, headers, hasBody, url, 0, scheme == "https",
+                                request.method != HTTPMethod::GET};
     Impl::setRequest(*transfer, request.method, headers, std::move(body), hasBody);
     impl_->enqueue(std::move(transfer));
 }

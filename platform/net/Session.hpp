@@ -43,10 +43,11 @@ struct Response {
 // The process-wide HTTP client: one session, a worker thread running transfers with connection
 // reuse, completions delivered once on the main queue (never synchronously). TLS is always verified.
 // A request gives up after 60 s without a connection or without a byte of the answer.
-// Redirects are followed up to 16 hops, never from https to http, and the Authorization and Cookie
-// headers go only to the first hop's origin. A POST, PUT or DELETE and every hop it leads to go out
-// on a connection opened for them, so none is sent twice; 307 and 308 keep the method and body,
-// 303 (and 301 or 302 after a POST) makes the next hop a GET without a body.
+// Redirects are followed up to 16 hops, never from https to http. 307 and 308 keep the method and
+// body, 303 (and 301 or 302 after a POST) makes the next hop a GET without a body. The
+// Authorization, Cookie and UserName headers go only to the first hop's origin, and so does a body:
+// a redirect elsewhere that would keep it fails instead. A POST, PUT or DELETE and every hop it
+// leads to go out on a connection opened for them, so none is sent twice.
 //
 // Failures are described as the original client does:
 //   "URL is not valid: " + url

@@ -90,6 +90,19 @@ TEST_F(AccountServices, RefusedSignInLeavesTheSessionAsItWas) {
     }
 }
 
+// Were the redirect followed, the password would reach the other origin and the sign-in succeed there.
+TEST_F(AccountServices, ASignInRedirectedToAnotherOriginSendsThePasswordNowhereElse) {
+    devserver::Fault moved = answer(307, "");
+    moved.location = "https://api.quelvo.example/Authenticate/Login";
+    moved.times = 1;
+    server().injectFault("/Authenticate/Login", moved);
+    auto calls = signIn(seededPhone, seededPassword);
+    EXPECT_EQ(calls->first, false);
+    EXPECT_EQ(calls->second, wrongCredentials);
+    EXPECT_FALSE(UserService::shared().isLoggedIn);
+    EXPECT_EQ(server().requestLog().size(), 1u);
+}
+
 TEST_F(AccountServices, SignUpThenVerifyTheCodeThenSignIn) {
     const std::string phone = "0987000111";
     SignUpParam param{.Phone = phone, .Password = "MatKhau#1", .FirstName = "Dũng", .LastName = "Phạm Văn",

@@ -406,7 +406,7 @@ TEST_F(SessionTest, RedirectsNeverLeaveTLSNorTakeCredentialsElsewhereNorGoOnFore
         auto log = server().requestLog();
         ASSERT_EQ(log.size(), 2u);
         EXPECT_EQ(header(log[1], "Host"), "api.quelvo.example");
-        EXPECT_EQ(header(log[1], "UserName"), "0901234567");
+        EXPECT_EQ(header(log[1], "UserName"), std::nullopt);
         EXPECT_EQ(header(log[1], "Authorization"), std::nullopt);
         EXPECT_EQ(header(log[1], "Cookie"), std::nullopt);
 
@@ -419,6 +419,47 @@ TEST_F(SessionTest, RedirectsNeverLeaveTLSNorTakeCredentialsElsewhereNorGoOnFore
         auto endless = sendMoved();
         EXPECT_EQ(endless.error, "URLSessionTask failed with error: too many HTTP redirects");
         EXPECT_EQ(server().requestLog().size(), 17u) << "the request and 16 hops";
+    }
+}
+
+// A sign-in, an OTP or an address redirected to another origin would hand it what the customer
+// typed; only a hop that becomes a GET without the body goes there, and without the credentials.
+TEST_F(SessionTest, ABodyAndTheCredentialsNeverFollowARedirectToAnotherOrigin) {
+    struct Case {
+        HTTPMethod method;
+        int status;
+        const char* followedAs;  // the other origin's request, or nullptr when the redirect is refused
+    };
+    const Case cases[] = {
+        {HTTPMethod::POST, 307, nullptr}, {HTTPMethod::POST, 308, nullptr}, {HTTPMethod::PUT, 301, nullptr},
+        {HTTPMethod::DELETE, 302, nullptr}, {HTTPMethod::PUT, 307, nullptr}, {HTTPMethod::POST, 303, "GET"},
+        {HTTPMethod::POST, 302, "GET"},     {HTTPMethod::DELETE, 303, "GET"}, {HTTPMethod::GET, 302, "GET"},
+        {HTTPMethod::GET, 307, "GET"},
+    };
+    const net::HTTPHeaders headers = {{"UserName", "0901234567"}, {"Authorization", "Bearer t"}, {"Cookie", "c=1"}};
+    const nlohmann::json secret = {{"Username", "0901234567"}, {"Password", "Quelvo@123"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(net::rawValue(c.method) + " " + std::to_string(c.status));
+        server().clearFaults();
+        server().injectFault("/net/moved", redirect(c.status, "https://api.quelvo.example/net/target"));
+        server().injectFault("/net/target", answer(200, "done"));
+        server().clearRequestLog();
+        const auto encoding = c.method == HTTPMethod::GET ? ParameterEncoding::urlQuery : ParameterEncoding::jsonBody;
+        auto response = sendAndWait(makeRequest(origin + "/net/moved", c.method, secret, encoding, headers));
+        auto log = server().requestLog();
+        if (!c.followedAs) {
+            EXPECT_EQ(response.error, "URLSessionTask failed with error: unsupported URL");
+            EXPECT_EQ(log.size(), 1u) << "nothing went to the other origin";
+            continue;
+        }
+        EXPECT_EQ(response.data, "done");
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(header(log[1], "Host"), "api.quelvo.example");
+        EXPECT_EQ(log[1].method, c.followedAs);
+        EXPECT_EQ(log[1].target, "/net/target");
+        EXPECT_EQ(log[1].body, "");
+        for (const char* name : {"UserName", "Authorization", "Cookie", "Content-Type"})
+            EXPECT_EQ(header(log[1], name), std::nullopt) << name;
     }
 }
 
