@@ -12,7 +12,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <strings.h>
+
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -65,6 +68,34 @@ void truncate(httplib::Response& response) {
         sink.write(body.data() + offset, body.size() - offset);
         return true;
     });
+}
+
+// How a request tells the length of its body.
+enum class Framing {
+    none,      // neither a length nor a transfer coding
+    stated,    // a length the library reads as written, or the chunked coding alone
+    unusable,  // a transfer coding other than chunked alone, or a length that is not one number
+};
+
+Framing framingOf(const httplib::Request& request) {
+    const auto codings = request.get_header_value_count("Transfer-Encoding");
+    const auto lengths = request.get_header_value_count("Content-Length");
+    if (codings > 0) {
+        // The library decodes nothing but "chunked", and reads a body of any other coding until the end.
+        const std::string coding = request.get_header_value("Transfer-Encoding");
+        return codings == 1 && strcasecmp(coding.c_str(), "chunked") == 0 ? Framing::stated : Framing::unusable;
+    }
+    if (lengths == 0) return Framing::none;
+    std::optional<uint64_t> length;
+    for (size_t i = 0; i < lengths; ++i) {
+        const std::string text = request.get_header_value("Content-Length", i);
+        uint64_t value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size()) return Framing::unusable;
+        if (length && *length != value) return Framing::unusable;
+        length = value;
+    }
+    return Framing::stated;
 }
 
 nlohmann::json loggedRequestJSON(const LoggedRequest& entry) {
@@ -279,15 +310,31 @@ void Server::start() {
     auto handler = [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
         impl->handle(request, response);
     };
-    // A request that states no length and is not chunked has no body. The library would read one
-    // until the connection ends, so such a request is answered before it starts reading.
+    // Answered before the library starts reading a body it would read until the connection ends
+    // (or for a length it misread): a request whose body length cannot be told is refused and its
+    // connection closed, as HTTP/1.1 requires; one that states no length and is not chunked has no body.
     http->set_pre_routing_handler([impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
-        const bool bodyRead = request.method == "POST" || request.method == "PUT" || request.method == "PATCH" ||
-                              request.method == "DELETE";
-        if (!bodyRead || request.has_header("Content-Length") || request.has_header("Transfer-Encoding"))
-            return httplib::Server::HandlerResponse::Unhandled;
-        impl->handle(request, response);
-        return httplib::Server::HandlerResponse::Handled;
+        switch (framingOf(request)) {
+            case Framing::unusable:
+                replyMessage(response, 400, "Không xác định được độ dài yêu cầu");
+                response.set_header("Connection", "close");
+                return httplib::Server::HandlerResponse::Handled;
+            case Framing::none:
+                if (request.method == "POST" || request.method == "PUT" || request.method == "PATCH" ||
+                    request.method == "DELETE") {
+                    impl->handle(request, response);
+                    return httplib::Server::HandlerResponse::Handled;
+                }
+                return httplib::Server::HandlerResponse::Unhandled;
+            case Framing::stated: return httplib::Server::HandlerResponse::Unhandled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    // Called once the answer is written. The library keeps a connection open after an answer that
+    // says it closes it, and would read what follows (the body it refused) as the next request.
+    http->set_logger([](const httplib::Request& request, const httplib::Response& response) {
+        if (request.ssl && response.get_header_value("Connection") == "close")
+            ::shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
     });
     http->Get(".*", handler);
     http->Post(".*", handler);

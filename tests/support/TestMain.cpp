@@ -11,24 +11,45 @@ namespace testsupport {
 
 namespace {
 
-std::vector<std::pair<Layer, void (*)()>>& resets() {
-    static std::vector<std::pair<Layer, void (*)()>> registered;
-    return registered;
+struct Registered {
+    Layer layer;
+    void (*reset)();
+    void (*settle)();
+};
+
+std::vector<Registered>& registered() {
+    static std::vector<Registered> entries;
+    return entries;
 }
 
-// Runs before the fixture is made, so a fixture's own set-up starts from the reset state too.
+// Highest layer first.
+std::vector<Registered> inOrder() {
+    auto ordered = registered();
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.layer > b.layer; });
+    return ordered;
+}
+
+// The resets run before the fixture is made, so a fixture's own set-up starts from the reset
+// state too. The settles run after the fixture is gone, while a failure still counts against the
+// test that ends: this listener comes after the result printers, which hear of the end after it.
 class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { StateReset::resetAll(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { StateReset::settleAll(); }
 };
 
 }  // namespace
 
-StateReset::StateReset(Layer layer, void (*reset)()) { resets().emplace_back(layer, reset); }
+StateReset::StateReset(Layer layer, void (*reset)(), void (*settle)()) {
+    registered().push_back({layer, reset, settle});
+}
 
 void StateReset::resetAll() {
-    auto ordered = resets();
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [layer, reset] : ordered) reset();
+    for (const auto& entry : inOrder()) entry.reset();
+}
+
+void StateReset::settleAll() {
+    for (const auto& entry : inOrder())
+        if (entry.settle) entry.settle();
 }
 
 }  // namespace testsupport

@@ -12,11 +12,11 @@ namespace {
 
 devserver::Server* started = nullptr;
 
-// Once it runs: seeded state, no faults, an empty log, and no request held, so the main loop's
-// reset does not wait out a reply the server would never send.
-const StateReset serverState(Layer::testServer, [] {
-    if (started) started->reset();
-});
+// As a test ends, the requests it left held go on (and no more are held), so the main loop's
+// settle waits for their replies rather than out its bound. Before the next test, once they have
+// ended: seeded state, no faults, an empty log.
+const StateReset serverState(
+    Layer::testServer, [] { if (started) started->reset(); }, [] { if (started) started->clearFaults(); });
 
 }  // namespace
 
@@ -31,6 +31,13 @@ devserver::Server& TestServer::shared() {
         return instance;
     }();
     return server;
+}
+
+void ServerTest::TearDown() {
+    // A test that failed while holding a request would otherwise keep the fixture's last wait
+    // for the replies waiting for it.
+    server().releaseHeld();
+    MainLoopFixture::TearDown();
 }
 
 void ServerTest::SetUp() {

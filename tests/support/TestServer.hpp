@@ -20,6 +20,7 @@ public:
 class ServerTest : public MainLoopFixture {
 protected:
     void SetUp() override;
+    void TearDown() override;
     devserver::Server& server() { return TestServer::shared(); }
     // Runs the main loop until the predicate holds; false when it did not within the bound.
     bool waitFor(const std::function<bool()>& predicate);
