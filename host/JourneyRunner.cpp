@@ -191,7 +191,7 @@ std::optional<std::string> JourneyRunner::run(std::istream& input, const std::st
         auto words = splitJourneyLine(line, error);
         if (words && words->empty()) continue;
         print("> " + trimmed(line));
-        if (auto failure = words ? runWords(*words) : error)
+        if (auto failure = words ? runWords(*words) : error + "\n" + onScreen())
             return journeyName + " line " + std::to_string(number) + ": " + trimmed(line) + "\n" + *failure;
     }
     return std::nullopt;
@@ -211,7 +211,7 @@ std::optional<std::string> JourneyRunner::runWords(const std::vector<JourneyWord
     if (found == commands_.end()) {
         std::string known;
         for (const auto& [command, _] : commands_) known += (known.empty() ? "" : ", ") + command;
-        return "no command " + quote(name.text) + " (the commands are " + known + ")";
+        return "no command " + quote(name.text) + " (the commands are " + known + ")\n" + onScreen();
     }
     Arguments arguments(words.begin() + 1, words.end());
     std::string before = screenName();

@@ -3,15 +3,18 @@
 #include "platform/dispatch/MainLoop.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/BarButtonItem.hpp"
+#include "platform/ui/CollectionView.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/TabBarController.hpp"
+#include "platform/ui/TableView.hpp"
 #include "platform/ui/TouchDelivery.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "platform/ui/View.hpp"
 #include "platform/ui/Window.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +39,33 @@ std::string number(double value) {
 }
 
 bool shows(const View& view) { return !view.isHidden() && view.alpha() >= 0.01; }
+
+// A text on one line of the tree: its line breaks written as \n and \r.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else
+            line += c;
+    }
+    return line;
+}
+
+// The subviews in the order a person reads them: a list's rows and items top to bottom (left to
+// right within a row), whatever order the list added them in; other views as they stand.
+std::vector<std::shared_ptr<View>> readingOrder(const View& view) {
+    auto subviews = view.subviews();
+    if (dynamic_cast<const TableView*>(&view) || dynamic_cast<const CollectionView*>(&view)) {
+        std::stable_sort(subviews.begin(), subviews.end(), [](const auto& a, const auto& b) {
+            const Point p = a->frame().origin, q = b->frame().origin;
+            return p.y != q.y ? p.y < q.y : p.x < q.x;
+        });
+    }
+    return subviews;
+}
 
 }  // namespace
 
@@ -191,13 +221,13 @@ std::string Driver::screenTree() const {
     std::function<std::string(const View&, int)> print = [&](const View& view, int depth) -> std::string {
         if (!shows(view)) return {};
         std::string below;
-        for (auto& child : view.subviews()) below += print(*child, depth + 1);
+        for (auto& child : readingOrder(view)) below += print(*child, depth + 1);
         if (below.empty() && !isVisible(view)) return {};
         std::string line(size_t(depth) * 2, ' ');
         line += view.typeName();
         if (auto controller = view.viewController()) line += " [" + controller->describe() + "]";
         if (!view.accessibilityIdentifier().empty()) line += " #" + view.accessibilityIdentifier();
-        if (auto text = view.debugText(); !text.empty()) line += " \"" + text + "\"";
+        if (auto text = view.debugText(); !text.empty()) line += " \"" + oneLine(text) + "\"";
         Rect f = view.frame();
         line += " (" + number(f.origin.x) + ", " + number(f.origin.y) + ", " + number(f.size.width) + ", " +
                 number(f.size.height) + ")\n";

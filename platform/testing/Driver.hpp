@@ -91,6 +91,8 @@ public:
     // ---- The screen tree: one line per visible view, indented two spaces a level:
     // `Type [Controller] #identifier "text" (x, y, width, height)`, the frame in the superview's
     // coordinates; the controller whose root view it is, identifier and text are left out when none.
+    // A text's line breaks are written \n, so each view keeps to its line, and the rows and items of
+    // tables and collections come top to bottom, as a person reads them.
     std::string screenTree() const;
 
 private:

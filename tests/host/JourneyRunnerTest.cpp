@@ -90,6 +90,16 @@ TEST_F(Runner, ACommandThatCannotBeCarriedOutNamesTheLineAndWhatIsOnScreen) {
     EXPECT_NE(failure->find("On screen (top screen TorvaneHomeViewController):"), std::string::npos);
     EXPECT_NE(failure->find("Button \"Mua sắm\""), std::string::npos);
     EXPECT_EQ(output.lines().back(), "> tap \"Phổ biến\"") << "nothing after the failing line runs";
+    // A line that names no command, or cannot be read, stops the same way, its message a whole line.
+    for (const char* line : {"tapp \"Phụ kiện\"", "tap \"Phụ kiện"}) {
+        SCOPED_TRACE(line);
+        std::istringstream bad(std::string(line) + "\nshow\n");
+        auto stopped = runner.run(bad, "standard input");
+        ASSERT_TRUE(stopped);
+        EXPECT_EQ(stopped->rfind("standard input line 1: " + std::string(line) + "\n", 0), 0u) << *stopped;
+        EXPECT_NE(stopped->find("On screen (top screen TorvaneHomeViewController):\n"), std::string::npos) << *stopped;
+        EXPECT_EQ(stopped->back(), '\n');
+    }
 
     struct Case {
         const char* line;

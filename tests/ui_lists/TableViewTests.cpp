@@ -248,5 +248,23 @@ TEST_F(TablesDeathTest, AnUnregisteredIdentifierStopsTheProcess) {
     EXPECT_DEATH(table->dequeueReusableCell("AddressCell", {0, 0}), "identifier AddressCell");
 }
 
+// The screen tree is read as the screen is: a row at a time, top to bottom, one line a view.
+TEST_F(Tables, TheScreenTreeListsRowsTopToBottomEachViewOnItsLine) {
+    auto rows = std::make_shared<Rows>(std::vector<int>{3});
+    rows->configure = [](CountingCell& cell, const ui::IndexPath& indexPath) {
+        if (indexPath.row() == 1) cell.textLabel()->setText("Áo thun\nmàu đỏ\r\n");
+    };
+    makeTable(rows);
+    std::vector<std::string> cells;
+    std::string tree = driver->screenTree();
+    for (size_t start = 0, end; (end = tree.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = tree.substr(start, end - start);
+        if (line.find("Label") != std::string::npos)
+            cells.push_back(line.substr(line.find('"'), line.rfind('"') - line.find('"') + 1));
+    }
+    EXPECT_EQ(cells, (std::vector<std::string>{R"("Row 0.0")", R"("Áo thun\nmàu đỏ\r\n")", R"("Row 0.2")"}))
+        << tree;
+}
+
 }  // namespace
 }  // namespace lists_test
