@@ -14,7 +14,10 @@ const std::string origin = "https://uat.quelvo.example";
 const std::string phone = "0901234567";
 
 void send(const std::string& pathAndQuery) {
-    net::Session::shared().request({origin + pathAndQuery, net::HTTPMethod::POST}, [](net::Response) {});
+    net::Request request;
+    request.url = origin + pathAndQuery;
+    request.method = net::HTTPMethod::POST;
+    net::Session::shared().request(std::move(request), [](net::Response) {});
 }
 
 devserver::Server& server() { return testsupport::TestServer::shared(); }
