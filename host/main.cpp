@@ -60,9 +60,8 @@ int main(int argc, char** argv) {
         auto failure = runner.run(commandLine.journey == "-" ? std::cin : file, name);
         if (failure) {
             std::fflush(stdout);
-            // The message ends with the screen, which ends its last line; a message without one still ends its line.
-            const char* lineEnd = !failure->empty() && failure->back() == '\n' ? "" : "\n";
-            std::fprintf(stderr, "quelvo-demo: %s%s", failure->c_str(), lineEnd);
+            // The message ends with the screen, whose last line is ended.
+            std::fprintf(stderr, "quelvo-demo: %s", failure->c_str());
             return 1;
         }
         return 0;

@@ -314,21 +314,17 @@ void Server::start() {
     // (or for a length it misread): a request whose body length cannot be told is refused and its
     // connection closed, as HTTP/1.1 requires; one that states no length and is not chunked has no body.
     http->set_pre_routing_handler([impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
-        switch (framingOf(request)) {
-            case Framing::unusable:
-                replyMessage(response, 400, "Không xác định được độ dài yêu cầu");
-                response.set_header("Connection", "close");
-                return httplib::Server::HandlerResponse::Handled;
-            case Framing::none:
-                if (request.method == "POST" || request.method == "PUT" || request.method == "PATCH" ||
-                    request.method == "DELETE") {
-                    impl->handle(request, response);
-                    return httplib::Server::HandlerResponse::Handled;
-                }
-                return httplib::Server::HandlerResponse::Unhandled;
-            case Framing::stated: return httplib::Server::HandlerResponse::Unhandled;
+        const Framing framing = framingOf(request);
+        if (framing == Framing::unusable) {
+            replyMessage(response, 400, "Không xác định được độ dài yêu cầu");
+            response.set_header("Connection", "close");
+            return httplib::Server::HandlerResponse::Handled;
         }
-        return httplib::Server::HandlerResponse::Unhandled;
+        const bool bodyRead = request.method == "POST" || request.method == "PUT" || request.method == "PATCH" ||
+                              request.method == "DELETE";
+        if (framing == Framing::stated || !bodyRead) return httplib::Server::HandlerResponse::Unhandled;
+        impl->handle(request, response);
+        return httplib::Server::HandlerResponse::Handled;
     });
     // Called once the answer is written. The library keeps a connection open after an answer that
     // says it closes it, and would read what follows (the body it refused) as the next request.

@@ -13,14 +13,14 @@ namespace {
 
 // Longer than a request's own 60 s time-out, so only work that never ends outlasts it.
 // QUELVO_TEST_WORK_WAIT_SECONDS shortens it, for the harness's own tests.
-std::chrono::seconds externalWorkBound() {
+const std::chrono::seconds externalWorkBound = [] {
     if (const char* text = std::getenv("QUELVO_TEST_WORK_WAIT_SECONDS")) {
         char* end = nullptr;
         long seconds = std::strtol(text, &end, 10);
         if (end != text && *end == '\0' && seconds > 0) return std::chrono::seconds(seconds);
     }
     return std::chrono::seconds(90);
-}
+}();
 
 // How much of the work in flight a test has already failed for; it is not put down to the next.
 int reportedInFlight = 0;
@@ -29,12 +29,13 @@ int reportedInFlight = 0;
 // outlasts the wait fails the current test with `failure`, unless a test already failed for it.
 void awaitWorkInFlight(const char* failure) {
     auto& loop = dispatch::MainLoop::shared();
-    const auto deadline = std::chrono::steady_clock::now() + externalWorkBound();
+    const auto deadline = std::chrono::steady_clock::now() + externalWorkBound;
     while (loop.externalWorkInFlight() > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const int inFlight = loop.externalWorkInFlight();
     if (inFlight > reportedInFlight)
-        ADD_FAILURE() << failure << " in flight for more than " << externalWorkBound().count() << " s; its reply may land in the next test";
+        ADD_FAILURE() << failure << " in flight for more than " << externalWorkBound.count()
+                      << " s; its reply may land in a later test";
     reportedInFlight = inFlight;
 }
 
